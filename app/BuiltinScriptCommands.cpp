@@ -1,0 +1,12 @@
+#include "app/BuiltinScriptCommands.h"
+
+namespace app {
+
+ScriptCommandRegistry builtinScriptCommands() {
+    ScriptCommandRegistry registry;
+    addWaitingScriptCommands(registry);
+    addImmediateScriptCommands(registry);
+    return registry;
+}
+
+}  // namespace app

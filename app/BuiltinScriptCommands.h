@@ -1,0 +1,26 @@
+#pragma once
+// The commands every script can use:
+//   load SCENE                         load the scene and wait until it is active
+//   frames N                           wait N frames
+//   wait SECONDS                       wait that many real seconds
+//   until LEFT OP RIGHT [TIMEOUT]      wait, checking once a frame, until the condition holds (default 10 s)
+//   expect LEFT OP RIGHT               the condition must hold now
+//   store set int|float|string KEY VALUE,  store flush
+//   clock set "yyyy/MM/dd HH:mm:ss",   clock advance SECONDS
+//   log TEXT...                        write the rest of the line, as written, to the log
+//   quit                               end the script and the run, successfully
+
+#include "app/ScriptCommandRegistry.h"
+
+namespace app {
+
+// A registry with every built-in command; register more on it before loading a script.
+ScriptCommandRegistry builtinScriptCommands();
+
+// load, frames, wait and until: the commands that wait for something.
+void addWaitingScriptCommands(ScriptCommandRegistry& registry);
+
+// expect, store, clock, log and quit: the commands that act at once.
+void addImmediateScriptCommands(ScriptCommandRegistry& registry);
+
+}  // namespace app

@@ -1,0 +1,211 @@
+#include "app/Options.h"
+
+#include "app/StrictNumber.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+
+namespace app {
+namespace {
+
+// Stores a flag's value in the options; returns what is wrong with the value, or nothing when it is fine.
+// Flags without a value are handed an empty value.
+using ApplyFlag = std::optional<std::string> (*)(Options&, std::string_view value);
+
+// One command-line flag. A new flag is one more row in the table below (plus its field in Options).
+struct OptionFlag {
+    std::string_view name;       // with the leading "--"
+    std::string_view valueName;  // how the help shows the value; empty when the flag takes none
+    std::string_view help;       // one line
+    ApplyFlag apply;
+};
+
+std::string quoted(std::string_view text) {
+    // Appended piece by piece: GCC 12 misreports "\"" + string + "\"" under -O2 as an overlapping copy.
+    std::string result;
+    result.reserve(text.size() + 2);
+    result += '"';
+    result += text;
+    result += '"';
+    return result;
+}
+
+std::optional<std::string> notA(std::string_view value, std::string_view what) {
+    return quoted(value) + " is not " + std::string(what);
+}
+
+constexpr std::array flags{
+    OptionFlag{"--help", "", "show this help and exit",
+               [](Options& o, std::string_view) -> std::optional<std::string> {
+                   o.showHelp = true;
+                   return std::nullopt;
+               }},
+    OptionFlag{"--version", "", "show the version and exit",
+               [](Options& o, std::string_view) -> std::optional<std::string> {
+                   o.showVersion = true;
+                   return std::nullopt;
+               }},
+    OptionFlag{"--headless", "",
+               "no window, null renderer and audio, fixed 1/60 s frames, fixed seed unless --seed",
+               [](Options& o, std::string_view) -> std::optional<std::string> {
+                   o.headless = true;
+                   return std::nullopt;
+               }},
+    OptionFlag{"--frames", "N", "stop after N frames",
+               [](Options& o, std::string_view value) -> std::optional<std::string> {
+                   auto frames = parseWholeNumber<std::int64_t>(value);
+                   if (!frames || *frames <= 0) {
+                       return notA(value, "a whole number above 0");
+                   }
+                   o.frames = *frames;
+                   return std::nullopt;
+               }},
+    OptionFlag{"--seed", "N", "the random seed, a whole number from 0 to 4294967295",
+               [](Options& o, std::string_view value) -> std::optional<std::string> {
+                   auto seed = parseWholeNumber<std::uint32_t>(value);
+                   if (!seed) {
+                       return notA(value, "a whole number from 0 to 4294967295");
+                   }
+                   o.seed = *seed;
+                   return std::nullopt;
+               }},
+    OptionFlag{"--save-dir", "DIR", "where the progress store lives (default: the user's data folder)",
+               [](Options& o, std::string_view value) -> std::optional<std::string> {
+                   if (value.empty()) {
+                       return notA(value, "a folder");
+                   }
+                   o.saveDir = std::filesystem::path(value);
+                   return std::nullopt;
+               }},
+    OptionFlag{"--scene", "NAME", "start in that scene instead of build index 0",
+               [](Options& o, std::string_view value) -> std::optional<std::string> {
+                   if (value.empty()) {
+                       return notA(value, "a scene name");
+                   }
+                   o.scene = std::string(value);
+                   return std::nullopt;
+               }},
+    OptionFlag{"--script", "FILE", "run an automation script",
+               [](Options& o, std::string_view value) -> std::optional<std::string> {
+                   if (value.empty()) {
+                       return notA(value, "a file");
+                   }
+                   o.script = std::filesystem::path(value);
+                   return std::nullopt;
+               }},
+    OptionFlag{"--offline", "", "network reachability reports none",
+               [](Options& o, std::string_view) -> std::optional<std::string> {
+                   o.offline = true;
+                   return std::nullopt;
+               }},
+    OptionFlag{"--clock", "\"yyyy/MM/dd HH:mm:ss\"",
+               "the local clock starts there and advances with the program's real time",
+               [](Options& o, std::string_view value) -> std::optional<std::string> {
+                   auto time = engine::DateTime::parse(value);
+                   if (!time) {
+                       return notA(value, "a date and time of the form \"yyyy/MM/dd HH:mm:ss\"");
+                   }
+                   o.clock = *time;
+                   return std::nullopt;
+               }},
+    OptionFlag{"--quiet", "", "drop info lines from the log; warnings and errors still show",
+               [](Options& o, std::string_view) -> std::optional<std::string> {
+                   o.quiet = true;
+                   return std::nullopt;
+               }},
+};
+
+const OptionFlag* findFlag(std::string_view name) {
+    auto found = std::find_if(flags.begin(), flags.end(), [&](const OptionFlag& flag) { return flag.name == name; });
+    return found == flags.end() ? nullptr : &*found;
+}
+
+bool takesValue(const OptionFlag& flag) {
+    return !flag.valueName.empty();
+}
+
+}  // namespace
+
+OptionsResult parseOptions(std::span<const std::string> args) {
+    Options options;
+    std::array<bool, flags.size()> seen{};
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string_view arg = args[i];
+        if (!arg.starts_with("-")) {
+            return OptionsResult::failure("unexpected argument " + quoted(arg) + " (flags start with --; see --help)");
+        }
+        std::size_t equals = arg.find('=');
+        std::string_view name = arg.substr(0, equals);
+        const OptionFlag* flag = findFlag(name);
+        if (flag == nullptr) {
+            return OptionsResult::failure("unknown flag " + std::string(name) + " (see --help)");
+        }
+        const std::string flagName(flag->name);
+        auto& flagSeen = seen[static_cast<std::size_t>(flag - flags.data())];
+        if (flagSeen) {
+            return OptionsResult::failure(flagName + " is given more than once");
+        }
+        flagSeen = true;
+
+        std::string_view value;
+        if (equals != std::string_view::npos) {
+            value = arg.substr(equals + 1);
+            if (!takesValue(*flag)) {
+                return OptionsResult::failure(flagName + " takes no value, but was given " + quoted(value));
+            }
+        } else if (takesValue(*flag)) {
+            // A following flag is not taken as the value: `--scene --headless` is a forgotten scene name.
+            if (i + 1 == args.size() || args[i + 1].starts_with("--")) {
+                return OptionsResult::failure(flagName + " needs a value");
+            }
+            value = args[++i];
+        }
+        if (auto problem = flag->apply(options, value)) {
+            return OptionsResult::failure(flagName + ": " + *problem);
+        }
+    }
+    return OptionsResult::success(options);
+}
+
+OptionsResult parseOptions(int argc, const char* const* argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) {
+        args.emplace_back(argv[i]);
+    }
+    return parseOptions(args);
+}
+
+std::string usageText() {
+    auto shownWidth = [](const OptionFlag& flag) {
+        return flag.name.size() + (takesValue(flag) ? 1 + flag.valueName.size() : 0);
+    };
+    std::size_t column = 0;
+    for (const OptionFlag& flag : flags) {
+        column = std::max(column, shownWidth(flag));
+    }
+    std::string text = "Usage: brawler [flags]\n"
+                       "Each flag's value may follow it as the next word or after '=': --frames 600, --frames=600.\n\n";
+    for (const OptionFlag& flag : flags) {
+        text += "  ";
+        text += flag.name;
+        if (takesValue(flag)) {
+            text += " ";
+            text += flag.valueName;
+        }
+        text.append(column - shownWidth(flag) + 2, ' ');
+        text += flag.help;
+        text += "\n";
+    }
+    return text;
+}
+
+std::vector<std::string_view> optionFlagNames() {
+    std::vector<std::string_view> names;
+    for (const OptionFlag& flag : flags) {
+        names.push_back(flag.name);
+    }
+    return names;
+}
+
+}  // namespace app

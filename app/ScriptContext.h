@@ -1,0 +1,57 @@
+#pragma once
+// What an automation script can see and do in the running game. The runner implements it over the engine;
+// tests implement it with a fake. Nothing here knows about scripts' syntax.
+
+#include "engine/platform/DateTime.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace app {
+
+// A value read from the game or the store: a bool, a whole number, a floating-point number (float fields and
+// stored floats arrive widened to double) or a string.
+using ScriptValue = std::variant<bool, std::int64_t, double, std::string>;
+
+// The result of reading one value: the value, or why it could not be read ("no object at /Fightr").
+struct ScriptLookup {
+    std::optional<ScriptValue> value;
+    std::string error;  // set exactly when value is empty
+};
+
+class ScriptContext {
+public:
+    virtual ~ScriptContext() = default;
+
+    // The field (a dotted path inside the component, e.g. "AudioList.0.volume") of the component of that type
+    // on the object at objectPath ("/Main Camera").
+    virtual ScriptLookup readField(const std::string& objectPath, const std::string& component,
+                                   const std::string& field) = 0;
+    // The stored value under key, whatever its type; an error "no key ..." when it is missing.
+    virtual ScriptLookup readStore(const std::string& key) = 0;
+
+    // Starts loading the scene; empty on success, else why it cannot be loaded.
+    virtual std::string requestSceneLoad(const std::string& scene) = 0;
+    // True once the scene last requested is loaded and active.
+    virtual bool sceneLoadFinished() = 0;
+
+    virtual void storeSetInt(const std::string& key, std::int32_t value) = 0;
+    virtual void storeSetFloat(const std::string& key, float value) = 0;
+    virtual void storeSetString(const std::string& key, const std::string& value) = 0;
+    // Commits the store's pending changes; false when nothing could be committed.
+    virtual bool storeFlush() = 0;
+
+    // Sets the game's local clock; it then runs on from there.
+    virtual void clockSet(engine::DateTime time) = 0;
+    // Moves the game's local clock by that many seconds (back, when negative).
+    virtual void clockAdvance(double seconds) = 0;
+
+    // Real seconds since the run started; never decreases.
+    virtual double realTime() = 0;
+    // Writes one line to the program's log.
+    virtual void log(const std::string& text) = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,101 @@
+#include "engine/core/SceneObject.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+namespace engine {
+
+SceneObject::SceneObject(World& world, std::string name)
+    : world_(&world), name_(std::move(name)), transform_(*this), anchor_(std::make_shared<Anchor>(Anchor{this})) {}
+
+SceneObject::~SceneObject() { anchor_->target = nullptr; }
+
+void SceneObject::setActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    if (live_) world_->refreshActivation(*this);
+}
+
+void SceneObject::setParent(SceneObject* parent, bool keepWorldPose) {
+    if (parent == parent_) return;
+    for (SceneObject* p = parent; p; p = p->parent_)
+        if (p == this) {
+            log::warning("cannot move " + path() + " under its own descendant " + parent->path());
+            return;
+        }
+    const glm::vec3 position = transform_.position();
+    const glm::quat rotation = transform_.rotation();
+    if (parent_) std::erase(parent_->children_, this);
+    parent_ = parent;
+    if (parent_) {
+        parent_->children_.push_back(this);
+        survivesLoad_ = false;  // a child is kept, or not, with its root
+    }
+    if (keepWorldPose) {
+        transform_.setPosition(position);
+        transform_.setRotation(rotation);
+    }
+    if (live_) world_->refreshActivation(*this);
+}
+
+SceneObject& SceneObject::root() {
+    SceneObject* object = this;
+    while (object->parent_) object = object->parent_;
+    return *object;
+}
+
+SceneObject* SceneObject::find(std::string_view relativePath) const {
+    const SceneObject* current = this;
+    while (!relativePath.empty()) {
+        const std::size_t slash = relativePath.find('/');
+        const std::string_view step = relativePath.substr(0, slash);
+        relativePath = slash == std::string_view::npos ? std::string_view{} : relativePath.substr(slash + 1);
+        if (step.empty()) continue;
+        const SceneObject* next = nullptr;
+        for (const SceneObject* child : current->children_)
+            if (child->name_ == step) {
+                next = child;
+                break;
+            }
+        if (!next) return nullptr;
+        current = next;
+    }
+    return const_cast<SceneObject*>(current);
+}
+
+std::string SceneObject::path() const {
+    return parent_ ? parent_->path() + "/" + name_ : "/" + name_;
+}
+
+Component* SceneObject::addComponent(const TypeInfo& type) {
+    if (!type.isComponent()) {
+        log::error(type.name() + " is not a component type; not added to " + path());
+        return nullptr;
+    }
+    return attach(type.create(), type);
+}
+
+Component* SceneObject::attach(std::unique_ptr<Component> component, const TypeInfo& type) {
+    component->object_ = this;
+    component->type_ = &type;
+    Component* added = component.get();
+    components_.push_back(std::move(component));
+    world_->attachComponent(*added);
+    return added;
+}
+
+Component* SceneObject::getComponent(std::string_view typeName) const {
+    for (const auto& c : components_)
+        if (c->type().name() == typeName) return c.get();
+    return nullptr;
+}
+
+void SceneObject::sendMessage(std::string_view operation, const OpArg& argument) {
+    if (!activeInHierarchy_) return;
+    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->callOperation(operation, argument);
+}
+
+}  // namespace engine

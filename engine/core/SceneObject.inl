@@ -1,0 +1,55 @@
+#pragma once
+// Template members of SceneObject.
+
+#include "engine/core/Component.h"
+#include "engine/core/TypeBuilder.h"
+
+namespace engine {
+
+template <class T>
+T* SceneObject::addComponent() {
+    return static_cast<T*>(attach(std::make_unique<T>(), typeInfoOf<T>()));
+}
+
+template <class T>
+T* SceneObject::getComponent() const {
+    for (const auto& c : components_)
+        if (auto* found = dynamic_cast<T*>(c.get())) return found;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> SceneObject::getComponents() const {
+    std::vector<T*> result;
+    for (const auto& c : components_)
+        if (auto* found = dynamic_cast<T*>(c.get())) result.push_back(found);
+    return result;
+}
+
+template <class T>
+T* SceneObject::getComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy_ && live_) return nullptr;
+    if (auto* own = getComponent<T>()) return own;
+    for (const SceneObject* child : children_)
+        if (auto* found = child->getComponentInChildren<T>(includeInactive)) return found;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> SceneObject::getComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> result;
+    if (!includeInactive && !activeInHierarchy_ && live_) return result;
+    for (auto* c : getComponents<T>()) result.push_back(c);
+    for (const SceneObject* child : children_)
+        for (auto* c : child->getComponentsInChildren<T>(includeInactive)) result.push_back(c);
+    return result;
+}
+
+template <class T>
+T* SceneObject::getComponentInParent() const {
+    for (const SceneObject* o = this; o; o = o->parent_)
+        if (auto* found = o->getComponent<T>()) return found;
+    return nullptr;
+}
+
+}  // namespace engine

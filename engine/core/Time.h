@@ -1,0 +1,46 @@
+#pragma once
+// Game time and real time. Game time advances by each frame's real duration, capped at 1/3 s, times the
+// time scale; real time ignores both. Inside a physics-step hook the frame time reads as the step length.
+
+#include <cstdint>
+
+namespace engine {
+
+class Time {
+public:
+    static constexpr double FixedStep = 0.02;         // seconds of game time per physics step
+    static constexpr double MaximumFrameTime = 1.0 / 3.0;
+
+    // Game time of this frame (the physics step inside physics-step hooks).
+    float deltaTime() const { return static_cast<float>(inFixedStep_ ? FixedStep : deltaTime_); }
+    // Real duration of this frame.
+    float unscaledDeltaTime() const { return static_cast<float>(unscaledDeltaTime_); }
+    double time() const { return inFixedStep_ ? fixedTime_ : time_; }
+    double unscaledTime() const { return unscaledTime_; }
+    double fixedTime() const { return fixedTime_; }
+    float fixedDeltaTime() const { return static_cast<float>(FixedStep); }
+    std::int64_t frameCount() const { return frameCount_; }
+
+    float timeScale() const { return timeScale_; }
+    // Negative scales are treated as 0.
+    void setTimeScale(float scale) { timeScale_ = scale > 0.0f ? scale : 0.0f; }
+
+    // The world's frame loop drives these.
+    void beginFrame(double realSeconds);
+    bool nextFixedStepDue() const;
+    void beginFixedStep();
+    void endFixedStep() { inFixedStep_ = false; }
+    bool inFixedStep() const { return inFixedStep_; }
+
+private:
+    double time_ = 0.0;
+    double unscaledTime_ = 0.0;
+    double deltaTime_ = 0.0;
+    double unscaledDeltaTime_ = 0.0;
+    double fixedTime_ = 0.0;
+    float timeScale_ = 1.0f;
+    std::int64_t frameCount_ = 0;
+    bool inFixedStep_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#pragma once
+// Reflection: each component, record and data-asset type describes itself once (its fields and its
+// operations by name). The one description serves the content loader, copies of prototypes, messages,
+// delayed calls, animation events, button bindings and the automation scripts.
+
+#include "engine/core/FieldCodec.h"
+#include "engine/core/Value.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+namespace engine {
+
+class Asset;
+class Component;
+class TypeInfo;
+template <class T>
+const TypeInfo& typeInfoOf();
+
+struct FieldInfo {
+    std::string name;
+    const FieldCodec* codec;
+    std::function<void*(void*)> address;  // from the described object to the field
+};
+
+// The kind of the one argument an operation takes.
+enum class ArgKind { None, Int, Float, String, Object };
+
+struct OperationInfo {
+    std::string name;
+    ArgKind argument;
+    std::function<void(void*, const OpArg&)> call;
+};
+
+class TypeInfo {
+public:
+    TypeInfo(std::string name, std::type_index type) : name_(std::move(name)), type_(type) {}
+
+    const std::string& name() const { return name_; }
+    std::type_index type() const { return type_; }
+    const std::vector<FieldInfo>& fields() const { return fields_; }
+    const std::vector<OperationInfo>& operations() const { return operations_; }
+    const FieldInfo* field(std::string_view name) const;
+    const OperationInfo* operation(std::string_view name) const;
+    bool isComponent() const { return static_cast<bool>(create_); }
+
+    // Components only: a new instance with its built-in values, and the described object behind a component.
+    std::unique_ptr<Component> create() const;
+    void* self(Component& component) const { return self_(&component); }
+    // Data assets only: the described object behind an asset.
+    void* self(Asset& asset) const { return assetSelf_(&asset); }
+
+    // Copies every described field from `source` to `destination` (both of this type).
+    void copyFields(void* destination, const void* source) const;
+    void remapFields(void* object, const RemapTable& table) const;
+
+    // Calls an operation; an argument of another kind is converted where that is lossless in meaning
+    // (int and float into each other, none into the kind's zero value), otherwise the call is refused.
+    // Returns false when the operation does not exist or was refused.
+    bool call(void* object, std::string_view operation, const OpArg& argument) const;
+
+private:
+    template <class T>
+    friend class TypeBuilder;
+    template <class T>
+    friend const TypeInfo& typeInfoOf();
+
+    std::string name_;
+    std::type_index type_;
+    std::vector<FieldInfo> fields_;
+    std::vector<OperationInfo> operations_;
+    std::function<std::unique_ptr<Component>()> create_;
+    std::function<void*(Component*)> self_;
+    std::function<void*(Asset*)> assetSelf_;
+};
+
+}  // namespace engine

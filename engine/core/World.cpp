@@ -1,0 +1,306 @@
+#include "engine/core/World.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/ObjectCopier.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/DeviceServices.h"
+#include "engine/store/ProgressStore.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace engine {
+namespace {
+
+// Game code does not raise errors; one that escapes a hook is logged and the frame goes on.
+template <class Call>
+void guarded(Component& component, const char* hook, Call call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        log::error(std::string(hook) + " of " + component.type().name() + " on " + component.object().path() +
+                   " failed: " + e.what());
+    }
+}
+
+}  // namespace
+
+World::World(std::filesystem::path contentDir)
+    : scheduler_(time_),
+      types_(std::make_unique<TypeRegistry>()),
+      resources_(std::make_unique<Resources>(*this, std::move(contentDir))),
+      scenes_(std::make_unique<SceneManager>(*this)),
+      ownStore_(std::make_unique<ProgressStore>(std::make_unique<MemoryBackend>())),
+      ownClock_(std::make_unique<SystemClock>()),
+      ownDevice_(std::make_unique<FakeDeviceServices>()),
+      store_(ownStore_.get()),
+      clock_(ownClock_.get()),
+      device_(ownDevice_.get()) {}
+
+World::~World() {
+    // Everything goes, kept objects too; hooks run so components can let go of what they hold.
+    for (auto& object : objects_)
+        if (object->live_ && !object->parent_) destroyNow(*object);
+    objects_.clear();
+    scenes_.reset();
+    resources_.reset();
+}
+
+void World::addSystem(WorldSystem& system) { systems_.push_back(&system); }
+
+void World::removeSystem(WorldSystem& system) { std::erase(systems_, &system); }
+
+template <class Hook>
+void World::forEachRunningComponent(Hook hook) {
+    const std::size_t count = objects_.size();  // objects created during the phase wait for the next one
+    for (std::size_t i = 0; i < count; ++i) {
+        SceneObject& object = *objects_[i];
+        if (!object.live_ || !object.activeInHierarchy_) continue;
+        for (std::size_t c = 0; c < object.components_.size(); ++c) {
+            Component& component = *object.components_[c];
+            if (component.enabled_ && component.started_ && component.live_) hook(component);
+            if (!object.activeInHierarchy_) break;  // a hook deactivated its own object
+        }
+    }
+}
+
+void World::frame(double realSeconds) {
+    time_.beginFrame(realSeconds);
+
+    scenes_->advance();                                                           // 1
+    startPending();                                                               // 2
+    while (time_.nextFixedStepDue()) {                                            // 3
+        time_.beginFixedStep();
+        forEachRunningComponent([](Component& c) { guarded(c, "physics step", [&] { c.fixedUpdate(); }); });
+        for (WorldSystem* system : systems_) system->physicsStep(*this);
+        scheduler_.resumeFixedStepWaits();
+        time_.endFixedStep();
+    }
+    for (WorldSystem* system : systems_) system->dispatchInput(*this);           // 4
+    forEachRunningComponent([](Component& c) { guarded(c, "update", [&] { c.update(); }); });  // 5
+    scheduler_.resumeFrameWaits();                                                // 6
+    for (WorldSystem* system : systems_) system->animate(*this);                 // 7
+    forEachRunningComponent([](Component& c) { guarded(c, "late update", [&] { c.lateUpdate(); }); });  // 8
+    for (WorldSystem* system : systems_) system->draw(*this);                    // 9
+    scheduler_.resumeEndOfFrameWaits();                                           // 10
+    runDestructions();                                                            // 11
+}
+
+SceneObject& World::createObject(std::string name, SceneObject* parent) {
+    std::vector<std::unique_ptr<SceneObject>> tree;
+    tree.push_back(std::make_unique<SceneObject>(*this, std::move(name)));
+    SceneObject& created = *tree.front();
+    adopt(std::move(tree), parent);
+    return created;
+}
+
+SceneObject& World::instantiate(const SceneObject& original, SceneObject* parent) {
+    auto tree = ObjectCopier::copy(original, *this);
+    SceneObject& copy = *tree.front();
+    adopt(std::move(tree), parent);
+    return copy;
+}
+
+SceneObject& World::instantiate(const SceneObject& original, glm::vec3 position, glm::quat rotation,
+                                SceneObject* parent) {
+    auto tree = ObjectCopier::copy(original, *this);
+    SceneObject& copy = *tree.front();
+    // The pose is set before the copy goes live so that its awake already sees it.
+    if (parent) {
+        copy.parent_ = parent;
+        copy.transform_.setPosition(position);
+        copy.transform_.setRotation(rotation);
+        copy.parent_ = nullptr;
+    } else {
+        copy.transform_.localPosition = position;
+        copy.transform_.localRotation = rotation;
+    }
+    adopt(std::move(tree), parent);
+    return copy;
+}
+
+void World::adopt(std::vector<std::unique_ptr<SceneObject>> tree, SceneObject* parent) {
+    std::vector<SceneObject*> roots;
+    for (auto& object : tree) {
+        object->live_ = true;
+        if (!object->parent_) roots.push_back(object.get());
+        objects_.push_back(std::move(object));
+    }
+    for (SceneObject* root : roots) {
+        if (parent) {
+            root->parent_ = parent;
+            parent->children_.push_back(root);
+        }
+        refreshActivation(*root);
+    }
+}
+
+void World::refreshActivation(SceneObject& object) {
+    const bool active = object.live_ && object.activeSelf_ && (!object.parent_ || object.parent_->activeInHierarchy_);
+    if (active == object.activeInHierarchy_) return;
+    object.activeInHierarchy_ = active;
+    for (std::size_t c = 0; c < object.components_.size(); ++c) {
+        Component& component = *object.components_[c];
+        if (active)
+            awakeAndEnable(component);
+        else
+            disable(component);
+        if (object.activeInHierarchy_ != active) return;  // a hook flipped the object again; that call finished it
+    }
+    if (!active)
+        for (auto& component : object.components_) scheduler_.stopAll(component.get());
+    for (std::size_t i = 0; i < object.children_.size(); ++i) refreshActivation(*object.children_[i]);
+}
+
+void World::attachComponent(Component& component) {
+    if (component.object_->live_ && component.object_->activeInHierarchy_) awakeAndEnable(component);
+}
+
+void World::awakeAndEnable(Component& component) {
+    if (component.destroyPending_ && component.awoken_) return;
+    if (!component.awoken_) {
+        component.awoken_ = true;
+        guarded(component, "awake", [&] { component.awake(); });
+        if (!component.object_->activeInHierarchy_) return;  // awake deactivated the object
+    }
+    if (component.enabled_ && !component.live_) {
+        component.live_ = true;
+        guarded(component, "enable", [&] { component.onEnable(); });
+        if (!component.started_) pendingStart_.emplace_back(&component);
+    }
+}
+
+void World::disable(Component& component) {
+    if (!component.live_) return;
+    component.live_ = false;
+    guarded(component, "disable", [&] { component.onDisable(); });
+}
+
+void World::startPending() {
+    // Starting may create more components; they start in this same pass, after those before them.
+    for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
+        Component* component = pendingStart_[i].get();
+        if (!component || component->started_ || !component->live_ || component->destroyPending_) continue;
+        component->started_ = true;
+        guarded(*component, "start", [&] { component->start(); });
+    }
+    pendingStart_.clear();
+}
+
+void World::destroy(SceneObject& object, float delaySeconds) {
+    if (!object.live_) return;
+    if (delaySeconds <= 0.0f) object.destroyPending_ = true;
+    pendingDestroy_.push_back({Handle<SceneObject>(&object), {}, time_.time() + std::max(delaySeconds, 0.0f)});
+}
+
+void World::destroy(Component& component, float delaySeconds) {
+    if (delaySeconds <= 0.0f) component.destroyPending_ = true;
+    pendingDestroy_.push_back({{}, Handle<Component>(&component), time_.time() + std::max(delaySeconds, 0.0f)});
+}
+
+void World::dontDestroyOnLoad(SceneObject& object) {
+    if (object.parent_) {
+        log::warning("only root objects can be kept across scene loads: " + object.path());
+        return;
+    }
+    object.survivesLoad_ = true;
+}
+
+void World::runDestructions() {
+    const double now = time_.time();
+    std::vector<PendingDestroy> due;
+    std::erase_if(pendingDestroy_, [&](PendingDestroy& pending) {
+        if (pending.due > now) return false;
+        due.push_back(std::move(pending));
+        return true;
+    });
+    for (auto& pending : due) {
+        if (SceneObject* object = pending.object.get())
+            destroyNow(*object);
+        else if (Component* component = pending.component.get())
+            destroyNow(*component);
+    }
+    compactObjects();
+}
+
+void World::destroyNow(SceneObject& object) {
+    if (!object.live_) return;
+    if (object.activeInHierarchy_) {
+        object.activeSelf_ = false;
+        refreshActivation(object);
+    }
+    for (WorldSystem* system : systems_) system->objectDestroyed(*this, object);
+    while (!object.children_.empty()) destroyNow(*object.children_.back());
+    for (auto& component : object.components_) {
+        scheduler_.stopAll(component.get());
+        if (component->awoken_) guarded(*component, "destroy", [&] { component->onDestroy(); });
+        component->anchor_->target = nullptr;
+    }
+    if (object.parent_) std::erase(object.parent_->children_, &object);
+    object.parent_ = nullptr;
+    object.live_ = false;
+    object.anchor_->target = nullptr;
+    needsCompaction_ = true;
+}
+
+void World::destroyNow(Component& component) {
+    SceneObject& object = *component.object_;
+    disable(component);
+    scheduler_.stopAll(&component);
+    if (component.awoken_) guarded(component, "destroy", [&] { component.onDestroy(); });
+    component.anchor_->target = nullptr;
+    std::erase_if(object.components_, [&](const auto& c) { return c.get() == &component; });
+}
+
+void World::destroySceneObjects() {
+    std::vector<SceneObject*> doomed;
+    for (auto& object : objects_)
+        if (object->live_ && !object->parent_ && !object->survivesLoad_) doomed.push_back(object.get());
+    for (SceneObject* object : doomed) destroyNow(*object);
+    compactObjects();
+}
+
+void World::compactObjects() {
+    if (!needsCompaction_) return;
+    std::erase_if(objects_, [](const auto& object) { return !object->live_; });
+    needsCompaction_ = false;
+}
+
+SceneObject* World::find(std::string_view pathOrName) const {
+    const bool byPath = pathOrName.find('/') != std::string_view::npos;
+    for (const auto& object : objects_) {
+        if (!object->live_) continue;
+        if (byPath ? object->path() == pathOrName : object->name() == pathOrName) return object.get();
+    }
+    return nullptr;
+}
+
+SceneObject* World::findWithTag(std::string_view tag) const {
+    for (const auto& object : objects_)
+        if (object->live_ && object->activeInHierarchy_ && object->compareTag(tag)) return object.get();
+    return nullptr;
+}
+
+std::vector<SceneObject*> World::findAllWithTag(std::string_view tag) const {
+    std::vector<SceneObject*> found;
+    for (const auto& object : objects_)
+        if (object->live_ && object->activeInHierarchy_ && object->compareTag(tag)) found.push_back(object.get());
+    return found;
+}
+
+std::vector<SceneObject*> World::roots() const {
+    std::vector<SceneObject*> result;
+    for (const auto& object : objects_)
+        if (object->live_ && !object->parent_) result.push_back(object.get());
+    return result;
+}
+
+std::size_t World::objectCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(objects_.begin(), objects_.end(), [](const auto& o) { return o->live_; }));
+}
+
+}  // namespace engine

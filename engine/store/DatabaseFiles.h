@@ -1,0 +1,24 @@
+#pragma once
+// File operations on an SQLite database seen as what it is on disk: the main file plus its -wal and -shm
+// companions, which must always move together.
+
+#include <filesystem>
+
+namespace engine {
+
+// True when anything, even a dangling link, is at `path`; errors count as nothing there.
+bool pathExists(const std::filesystem::path& path);
+
+// The database's write-ahead log and shared-memory index, beside it.
+std::filesystem::path walPathOf(const std::filesystem::path& database);
+std::filesystem::path shmPathOf(const std::filesystem::path& database);
+
+// Renames the database (and its -wal and -shm files when present) to "<name>.broken-<n>" with the lowest n
+// free for all three, so a damaged file is kept for inspection and never overwritten. Returns the new name of
+// the main file. Throws std::runtime_error naming the file when a rename fails.
+std::filesystem::path moveDatabaseAside(const std::filesystem::path& database);
+
+// Makes a rename inside `directory` survive a power loss (a no-op where the platform has no such call).
+void syncDirectory(const std::filesystem::path& directory);
+
+}  // namespace engine

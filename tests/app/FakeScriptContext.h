@@ -1,0 +1,61 @@
+#pragma once
+// A script context over plain maps, with a hand-driven real-time clock, recording everything done to it.
+
+#include "app/ScriptContext.h"
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace app::testing {
+
+class FakeScriptContext : public ScriptContext {
+public:
+    // Keyed by "objectPath:Component.field".
+    std::map<std::string, ScriptValue> fields;
+    std::map<std::string, ScriptValue> store;
+    double now = 0.0;
+    std::vector<std::string> logged;
+    std::vector<std::string> loadRequests;
+    std::string loadError;        // what requestSceneLoad() answers
+    bool loadFinished = false;
+    bool flushSucceeds = true;
+    int flushes = 0;
+    std::vector<engine::DateTime> clockSets;
+    std::vector<double> clockAdvances;
+
+    ScriptLookup readField(const std::string& objectPath, const std::string& component,
+                           const std::string& field) override {
+        auto found = fields.find(objectPath + ":" + component + "." + field);
+        if (found == fields.end()) {
+            return {std::nullopt, "no object at " + objectPath};
+        }
+        return {found->second, {}};
+    }
+    ScriptLookup readStore(const std::string& key) override {
+        auto found = store.find(key);
+        if (found == store.end()) {
+            return {std::nullopt, "no key " + key};
+        }
+        return {found->second, {}};
+    }
+    std::string requestSceneLoad(const std::string& scene) override {
+        loadRequests.push_back(scene);
+        return loadError;
+    }
+    bool sceneLoadFinished() override { return loadFinished; }
+    void storeSetInt(const std::string& key, std::int32_t value) override { store[key] = std::int64_t{value}; }
+    void storeSetFloat(const std::string& key, float value) override { store[key] = double{value}; }
+    void storeSetString(const std::string& key, const std::string& value) override { store[key] = value; }
+    bool storeFlush() override {
+        ++flushes;
+        return flushSucceeds;
+    }
+    void clockSet(engine::DateTime time) override { clockSets.push_back(time); }
+    void clockAdvance(double seconds) override { clockAdvances.push_back(seconds); }
+    double realTime() override { return now; }
+    void log(const std::string& text) override { logged.push_back(text); }
+};
+
+}  // namespace app::testing

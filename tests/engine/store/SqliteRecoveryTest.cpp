@@ -1,0 +1,219 @@
+// Damaged and missing files: moved aside, never overwritten, and the store goes on from the good copy.
+
+#include "engine/store/SqliteBackend.h"
+#include "StoreTestSupport.h"
+
+#include <functional>
+#include <random>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using Outcome = SqliteBackend::OpenOutcome;
+using testing::LogCapture;
+using testing::readBytes;
+using testing::TempDir;
+using testing::writeBytes;
+
+fs::path withSuffix(const fs::path& path, const std::string& suffix) { return fs::path(path) += suffix; }
+
+std::string garbage(std::size_t size) {
+    std::mt19937 random(1234);
+    std::string bytes(size, '\0');
+    for (char& byte : bytes) byte = static_cast<char>(random() & 0xff);
+    return bytes;
+}
+
+// Two flushes, the last one setting coins to 2, and enough data to fill a good many pages.
+void saveProgress(const fs::path& path) {
+    ProgressStore store(std::make_unique<SqliteBackend>(path));
+    for (int i = 0; i < 64; ++i) store.setString("filler " + std::to_string(i), std::string(500, 'a' + i % 26));
+    store.setInt("coins", 1);
+    ASSERT_TRUE(store.flush());
+    store.setInt("coins", 2);
+    ASSERT_TRUE(store.flush());
+}
+
+std::pair<Outcome, ProgressStore> openWithOutcome(const fs::path& path) {
+    auto backend = std::make_unique<SqliteBackend>(path);
+    const Outcome outcome = backend->openOutcome();
+    return {outcome, ProgressStore(std::move(backend))};
+}
+
+void expectLastSave(const ProgressStore& store) {
+    EXPECT_EQ(store.getInt("coins"), 2);
+    EXPECT_EQ(store.getString("filler 63"), std::string(500, 'a' + 63 % 26));
+}
+
+struct Damage {
+    std::string name;
+    std::function<void(const fs::path&)> apply;
+    std::string reason;  // part of the log line that says what is wrong
+    bool withLeftoverWal = false;
+    int brokenFilesAlreadyThere = 0;
+};
+
+void PrintTo(const Damage& param, std::ostream* out) { *out << param.name; }
+
+class DamagedFile : public ::testing::TestWithParam<Damage> {};
+
+TEST_P(DamagedFile, IsMovedAsideAndTheStoreContinuesFromTheGoodCopy) {
+    const Damage& damage = GetParam();
+    TempDir dir;
+    const auto path = dir / "progress.db";
+    saveProgress(path);
+    damage.apply(path);
+    if (damage.withLeftoverWal) {
+        writeBytes(withSuffix(path, "-wal"), "stale log");
+        writeBytes(withSuffix(path, "-shm"), "stale index");
+    }
+    for (int n = 1; n <= damage.brokenFilesAlreadyThere; ++n) {
+        writeBytes(withSuffix(path, ".broken-" + std::to_string(n)), "an older damaged file");
+    }
+    const std::string damagedBytes = readBytes(path);
+    const auto aside = withSuffix(path, ".broken-" + std::to_string(damage.brokenFilesAlreadyThere + 1));
+
+    LogCapture log;
+    auto [outcome, store] = openWithOutcome(path);
+    EXPECT_EQ(outcome, Outcome::RecoveredFromGoodCopy);
+    expectLastSave(store);
+
+    EXPECT_EQ(readBytes(aside), damagedBytes);
+    EXPECT_TRUE(log.has(log::Level::Error, {path.string(), damage.reason, aside.string()})) << log.dump();
+    if (damage.withLeftoverWal) {
+        EXPECT_EQ(readBytes(withSuffix(aside, "-wal")), "stale log");
+        // SQLite rebuilds the -shm from the -wal on reading, so only its presence is kept, not its bytes.
+        EXPECT_TRUE(fs::exists(withSuffix(aside, "-shm")));
+        EXPECT_FALSE(fs::exists(withSuffix(path, "-shm")) && readBytes(withSuffix(path, "-shm")) == "stale index");
+    }
+
+    // The recovered store is a working one: it saves and reopens normally.
+    store.setInt("coins", 3);
+    ASSERT_TRUE(store.flush());
+    auto [reopenedOutcome, reopened] = openWithOutcome(path);
+    EXPECT_EQ(reopenedOutcome, Outcome::Opened);
+    EXPECT_EQ(reopened.getInt("coins"), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, DamagedFile,
+    ::testing::Values(
+        Damage{"GarbageOverTheWholeFile", [](const fs::path& path) { writeBytes(path, garbage(fs::file_size(path))); },
+               "file is not a database", true},
+        Damage{"HeaderOverwritten",
+               [](const fs::path& path) {
+                   std::string bytes = readBytes(path);
+                   bytes.replace(0, 100, garbage(100));
+                   writeBytes(path, bytes);
+               },
+               "file is not a database", false, 2},
+        Damage{"TruncatedInTheMiddleOfAPage",
+               [](const fs::path& path) { fs::resize_file(path, fs::file_size(path) / 2 + 1000); },
+               "malformed"},
+        Damage{"PagesScribbledOver",
+               [](const fs::path& path) {
+                   std::string bytes = readBytes(path);
+                   for (std::size_t page = 4096; page + 4096 <= bytes.size(); page += 8192) {
+                       bytes.replace(page, 64, garbage(64));
+                   }
+                   writeBytes(path, bytes);
+               },
+               "malformed"},
+        Damage{"EmptiedToZeroBytes", [](const fs::path& path) { writeBytes(path, ""); }, "empty database"},
+        Damage{"AnotherProgramsDatabase",
+               [](const fs::path& path) {
+                   fs::remove(path);
+                   testing::RawDatabase other(path);
+                   other.exec("CREATE TABLE scores(name, points)");
+               },
+               "no progress table"},
+        Damage{"ProgressTableOfAnotherShape",
+               [](const fs::path& path) {
+                   testing::RawDatabase other(path);
+                   other.exec("DROP TABLE progress");
+                   other.exec("CREATE TABLE progress(key TEXT PRIMARY KEY, value)");
+               },
+               "columns"}),
+    [](const auto& testCase) { return testCase.param.name; });
+
+TEST(SqliteRecovery, MissingFileIsRestoredFromTheGoodCopy) {
+    TempDir dir;
+    const auto path = dir / "progress.db";
+    saveProgress(path);
+    fs::remove(path);
+    auto [outcome, store] = openWithOutcome(path);
+    EXPECT_EQ(outcome, Outcome::RecoveredFromGoodCopy);
+    expectLastSave(store);
+}
+
+// What can be wrong with the good copy when the main file is damaged too.
+struct GoodCopyState {
+    std::string name;
+    std::function<void(const fs::path&)> apply;
+    bool movedAside;
+};
+
+void PrintTo(const GoodCopyState& param, std::ostream* out) { *out << param.name; }
+
+class DamagedWithoutUsableGoodCopy : public ::testing::TestWithParam<GoodCopyState> {};
+
+TEST_P(DamagedWithoutUsableGoodCopy, StartsEmptyKeepingEveryDamagedFileAside) {
+    TempDir dir;
+    const auto path = dir / "progress.db";
+    saveProgress(path);
+    const auto goodCopy = withSuffix(path, ".good");
+    writeBytes(path, garbage(fs::file_size(path)));
+    GetParam().apply(goodCopy);
+    const std::string damagedGoodCopy = readBytes(goodCopy);
+
+    LogCapture log;
+    std::unique_ptr<SqliteBackend> backend;
+    ASSERT_NO_THROW(backend = std::make_unique<SqliteBackend>(path));
+    EXPECT_EQ(backend->openOutcome(), Outcome::StartedEmptyAfterDamage);
+    ProgressStore store(std::move(backend));
+    EXPECT_FALSE(store.hasKey("coins"));
+
+    EXPECT_TRUE(fs::exists(withSuffix(path, ".broken-1")));
+    EXPECT_TRUE(log.has(log::Level::Error, {path.string(), "starting with empty progress"})) << log.dump();
+    if (GetParam().movedAside) {
+        EXPECT_EQ(readBytes(withSuffix(goodCopy, ".broken-1")), damagedGoodCopy);
+        EXPECT_TRUE(log.has(log::Level::Error, {goodCopy.string(), "unusable too"})) << log.dump();
+    }
+
+    store.setInt("coins", 9);
+    ASSERT_TRUE(store.flush());
+    auto [reopenedOutcome, reopened] = openWithOutcome(path);
+    EXPECT_EQ(reopenedOutcome, Outcome::Opened);
+    EXPECT_EQ(reopened.getInt("coins"), 9);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GoodCopies, DamagedWithoutUsableGoodCopy,
+    ::testing::Values(GoodCopyState{"GoodCopyDamaged",
+                                    [](const fs::path& good) { writeBytes(good, garbage(fs::file_size(good))); }, true},
+                      GoodCopyState{"GoodCopyTruncated",
+                                    [](const fs::path& good) { fs::resize_file(good, fs::file_size(good) / 2 + 1000); },
+                                    true},
+                      GoodCopyState{"NoGoodCopy", [](const fs::path& good) { fs::remove(good); }, false}),
+    [](const auto& testCase) { return testCase.param.name; });
+
+TEST(SqliteRecovery, GoodCopyHoldsTheLatestFlushWhileTheStoreIsStillOpen) {
+    TempDir dir;
+    const auto path = dir / "progress.db";
+    ProgressStore store(std::make_unique<SqliteBackend>(path));
+    for (int coins = 1; coins <= 3; ++coins) {
+        store.setInt("coins", coins);
+        ASSERT_TRUE(store.flush());
+        // Open a copy of the good copy as its own store, as recovery would.
+        const auto copy = dir / ("copy-" + std::to_string(coins)) / "progress.db";
+        fs::create_directories(copy.parent_path());
+        fs::copy_file(withSuffix(path, ".good"), copy);
+        auto [outcome, fromGoodCopy] = openWithOutcome(copy);
+        EXPECT_EQ(outcome, Outcome::Opened);
+        EXPECT_EQ(fromGoodCopy.getInt("coins"), coins);
+    }
+}
+
+}  // namespace
+}  // namespace engine
