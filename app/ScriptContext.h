@@ -36,6 +36,8 @@ public:
     virtual std::string requestSceneLoad(const std::string& scene) = 0;
     // True once the scene last requested is loaded and active.
     virtual bool sceneLoadFinished() = 0;
+    // Why the scene last requested could not be loaded (a broken file); empty while it loads or once active.
+    virtual std::string sceneLoadFailure() = 0;
 
     virtual void storeSetInt(const std::string& key, std::int32_t value) = 0;
     virtual void storeSetFloat(const std::string& key, float value) = 0;

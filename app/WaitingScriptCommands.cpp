@@ -36,6 +36,9 @@ public:
     }
 
     StepOutcome update(ScriptContext& context) override {
+        if (std::string failure = context.sceneLoadFailure(); !failure.empty()) {
+            return StepOutcome::failed("load " + scene_ + " failed: " + failure);
+        }
         if (context.sceneLoadFinished()) {
             return StepOutcome::done();
         }

@@ -20,9 +20,6 @@ struct Anchor {
 
 template <class T>
 class Handle {
-    static_assert(std::is_base_of_v<Component, T> || std::is_same_v<SceneObject, std::remove_const_t<T>>,
-                  "handles point at scene objects or components");
-
 public:
     Handle() = default;
     Handle(std::nullptr_t) {}
@@ -32,6 +29,8 @@ public:
     Handle(const Handle<U>& other) : Handle(other.get()) {}
 
     T* get() const {
+        static_assert(std::is_base_of_v<Component, T> || std::is_same_v<SceneObject, std::remove_const_t<T>>,
+                      "handles point at scene objects or components");
         if (!anchor_ || !anchor_->target) return nullptr;
         if constexpr (std::is_base_of_v<Component, T>)
             return static_cast<T*>(static_cast<Component*>(anchor_->target));

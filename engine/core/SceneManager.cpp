@@ -37,26 +37,22 @@ std::shared_ptr<SceneLoad> SceneManager::request(std::string_view scene, bool im
     return load;
 }
 
-void SceneManager::loadScene(std::string_view scene) { request(scene, true); }
+std::shared_ptr<SceneLoad> SceneManager::loadScene(std::string_view scene) { return request(scene, true); }
 
-void SceneManager::loadScene(int buildIndex) {
-    if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList_.size())) {
-        log::error("no scene at build index " + std::to_string(buildIndex));
-        return;
-    }
-    request(buildList_[static_cast<std::size_t>(buildIndex)], true);
-}
+std::shared_ptr<SceneLoad> SceneManager::loadScene(int buildIndex) { return requestIndex(buildIndex, true); }
 
 std::shared_ptr<SceneLoad> SceneManager::loadSceneAsync(std::string_view scene) { return request(scene, false); }
 
-std::shared_ptr<SceneLoad> SceneManager::loadSceneAsync(int buildIndex) {
+std::shared_ptr<SceneLoad> SceneManager::loadSceneAsync(int buildIndex) { return requestIndex(buildIndex, false); }
+
+std::shared_ptr<SceneLoad> SceneManager::requestIndex(int buildIndex, bool immediate) {
     if (buildIndex < 0 || buildIndex >= static_cast<int>(buildList_.size())) {
         auto load = std::make_shared<SceneLoad>();
         load->error_ = "no scene at build index " + std::to_string(buildIndex);
         log::error(load->error_);
         return load;
     }
-    return request(buildList_[static_cast<std::size_t>(buildIndex)], false);
+    return request(buildList_[static_cast<std::size_t>(buildIndex)], immediate);
 }
 
 std::string SceneManager::loadNow(std::string_view scene) {

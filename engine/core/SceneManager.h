@@ -58,9 +58,10 @@ public:
     const std::vector<std::string>& buildList() const { return buildList_; }
     int buildIndexOf(std::string_view scene) const;
 
-    // Loads at the start of the next frame. A scene not in the build list is refused with a log line.
-    void loadScene(std::string_view scene);
-    void loadScene(int buildIndex);
+    // Loads at the start of the next frame. A scene not in the build list is refused with a log line
+    // (the returned load has failed).
+    std::shared_ptr<SceneLoad> loadScene(std::string_view scene);
+    std::shared_ptr<SceneLoad> loadScene(int buildIndex);
     // Loads over the coming frames; never nullptr (a refused request comes back failed).
     std::shared_ptr<SceneLoad> loadSceneAsync(std::string_view scene);
     std::shared_ptr<SceneLoad> loadSceneAsync(int buildIndex);
@@ -83,6 +84,7 @@ public:
 
 private:
     std::shared_ptr<SceneLoad> request(std::string_view scene, bool immediate);
+    std::shared_ptr<SceneLoad> requestIndex(int buildIndex, bool immediate);
     bool work(SceneLoad& load, std::size_t budget);
     void activate(SceneLoad& load);
 

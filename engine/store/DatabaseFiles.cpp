@@ -28,6 +28,18 @@ bool pathExists(const fs::path& path) {
     return fs::exists(fs::symlink_status(path, ignored));
 }
 
+std::string utf8Path(const fs::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+std::string quotedPath(const fs::path& path) {
+    std::string quoted = "'";
+    quoted += utf8Path(path);
+    quoted += '\'';
+    return quoted;
+}
+
 fs::path walPathOf(const fs::path& database) { return withSuffix(database, "-wal"); }
 
 fs::path shmPathOf(const fs::path& database) { return withSuffix(database, "-shm"); }

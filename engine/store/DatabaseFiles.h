@@ -3,8 +3,14 @@
 // companions, which must always move together.
 
 #include <filesystem>
+#include <string>
 
 namespace engine {
+
+// The path as UTF-8, which is what SQLite expects on every platform.
+std::string utf8Path(const std::filesystem::path& path);
+// The path in quotes for log lines, so that one with spaces still reads as one name.
+std::string quotedPath(const std::filesystem::path& path);
 
 // True when anything, even a dangling link, is at `path`; errors count as nothing there.
 bool pathExists(const std::filesystem::path& path);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -46,15 +47,15 @@ public:
     explicit ProgressStore(std::unique_ptr<StoreBackend> backend);
 
     // Typed reads: a missing key, or a key stored as another type, gives the default.
-    std::int32_t getInt(const std::string& key, std::int32_t defaultValue = 0) const;
-    float getFloat(const std::string& key, float defaultValue = 0.0f) const;
-    std::string getString(const std::string& key, const std::string& defaultValue = {}) const;
+    std::int32_t getInt(std::string_view key, std::int32_t defaultValue = 0) const;
+    float getFloat(std::string_view key, float defaultValue = 0.0f) const;
+    std::string getString(std::string_view key, const std::string& defaultValue = {}) const;
 
-    void setInt(const std::string& key, std::int32_t value);
-    void setFloat(const std::string& key, float value);
-    void setString(const std::string& key, const std::string& value);
+    void setInt(std::string_view key, std::int32_t value);
+    void setFloat(std::string_view key, float value);
+    void setString(std::string_view key, const std::string& value);
 
-    bool hasKey(const std::string& key) const;
+    bool hasKey(std::string_view key) const;
 
     // Commits every key changed since the last successful flush. On failure the changes stay pending.
     bool flush();
@@ -63,10 +64,10 @@ public:
     bool hasPendingChanges() const { return !dirty_.empty(); }
 
     // The value as stored, whatever its type; nothing when the key is missing.
-    std::optional<StoreValue> find(const std::string& key) const;
+    std::optional<StoreValue> find(std::string_view key) const;
 
 private:
-    void set(const std::string& key, StoreValue value);
+    void set(std::string_view key, StoreValue value);
 
     std::unique_ptr<StoreBackend> backend_;
     std::map<std::string, StoreValue, std::less<>> values_;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/DatabaseFiles.h"
+#include "engine/store/OpenCheckedDatabase.h"
 #include "engine/store/SqliteStatement.h"
 
 #include <sqlite3.h>
@@ -22,29 +23,6 @@ namespace {
 // The type column's codes; they are part of the file format, so never renumber them.
 enum class TypeCode : std::int64_t { Int = 0, Float = 1, String = 2 };
 
-// `value` has no declared type on purpose: with no affinity SQLite keeps each value in the class it was bound
-// with, so a float stays REAL and a digit-only string stays TEXT.
-constexpr std::string_view createTableSql =
-    "CREATE TABLE progress(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)";
-
-// Another program (the sqlite3 tool, a second game instance) may hold the file briefly; wait that long for it.
-constexpr int busyTimeoutMs = 250;
-
-enum class TableCreation { Allowed, Forbidden };
-
-std::string utf8(const fs::path& path) {
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
-}
-
-// Quotes a path for log lines, so that one with spaces still reads as one name.
-std::string describe(const fs::path& path) {
-    std::string quoted = "'";
-    quoted += utf8(path);
-    quoted += '\'';
-    return quoted;
-}
-
 const char* storageClassName(int storageClass) {
     switch (storageClass) {
     case SQLITE_INTEGER: return "an integer";
@@ -53,101 +31,6 @@ const char* storageClassName(int storageClass) {
     case SQLITE_BLOB: return "a blob";
     default: return "null";
     }
-}
-
-// Checks that the file holds exactly our table, or is an empty database that may receive it (then sets
-// `createTable`).
-bool verifySchema(sqlite3* db, TableCreation creation, bool& createTable, std::string& problem) {
-    SqliteStatement columns(db, "SELECT name, pk FROM pragma_table_info('progress') ORDER BY cid");
-    std::vector<std::pair<std::string, std::int64_t>> found;
-    while (columns.step()) found.emplace_back(columns.columnText(0), columns.columnInt(1));
-    if (!columns.ok()) {
-        problem = "cannot read the schema: " + columns.errorMessage();
-        return false;
-    }
-    const std::vector<std::pair<std::string, std::int64_t>> expected{{"key", 1}, {"type", 0}, {"value", 0}};
-    if (found == expected) return true;
-    if (!found.empty()) {
-        problem = "the progress table does not have the columns key, type, value";
-        return false;
-    }
-
-    SqliteStatement objects(db, "SELECT count(*) FROM sqlite_master");
-    const bool empty = objects.step() && objects.columnInt(0) == 0;
-    if (!objects.ok()) {
-        problem = "cannot read the schema: " + objects.errorMessage();
-        return false;
-    }
-    if (!empty) {
-        problem = "it holds other tables but no progress table";
-        return false;
-    }
-    if (creation == TableCreation::Forbidden) {
-        // An empty file where a good copy exists is a lost file, not a new store: restore rather than start over.
-        problem = "it is an empty database";
-        return false;
-    }
-    createTable = true;
-    return true;
-}
-
-// Reads the whole file without writing to it, so a file found damaged is moved aside exactly as it was found.
-bool checkIntegrity(sqlite3* db, std::string& problem) {
-    // integrity_check rather than quick_check: it also verifies index contents, and the file is small.
-    SqliteStatement check(db, "PRAGMA integrity_check");
-    std::string firstLine;
-    while (check.step()) {
-        if (firstLine.empty()) firstLine = check.columnText(0);
-    }
-    if (!check.ok()) {
-        problem = check.errorMessage();
-        return false;
-    }
-    if (firstLine != "ok") {
-        problem = "integrity check failed: " + firstLine;
-        return false;
-    }
-    return true;
-}
-
-bool useWriteAheadLog(sqlite3* db, const fs::path& path, std::string& problem) {
-    {
-        SqliteStatement journalMode(db, "PRAGMA journal_mode=WAL");
-        if (!journalMode.step()) {
-            problem = journalMode.errorMessage();
-            return false;
-        }
-        if (const std::string mode = journalMode.columnText(0); mode != "wal") {
-            // Still safe, only slower: the rollback journal keeps commits atomic too.
-            log::warning("progress store: " + describe(path) + " cannot use WAL mode, using '" + mode + "'");
-        }
-    }
-    // FULL rather than NORMAL: in WAL mode NORMAL already survives a killed process, but only FULL syncs the log
-    // at every commit, so a flush that reported success also survives a power cut or an OS crash. A save file
-    // is flushed rarely, so one sync per flush costs nothing a player notices.
-    return execute(db, "PRAGMA synchronous=FULL", problem);
-}
-
-// Opens the database at `path` and checks it; nullptr with the reason in `problem` when it is unusable.
-sqlite3* openChecked(const fs::path& path, TableCreation creation, std::string& problem) {
-    sqlite3* db = nullptr;
-    const int result = sqlite3_open_v2(utf8(path).c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (result != SQLITE_OK) {
-        problem = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(result);
-        sqlite3_close(db);
-        return nullptr;
-    }
-    // Until the file has passed its checks, closing must not checkpoint a -wal into it.
-    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    sqlite3_busy_timeout(db, busyTimeoutMs);
-    bool createTable = false;
-    if (!checkIntegrity(db, problem) || !verifySchema(db, creation, createTable, problem) ||
-        !useWriteAheadLog(db, path, problem) || (createTable && !execute(db, createTableSql, problem))) {
-        sqlite3_close(db);
-        return nullptr;
-    }
-    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    return db;
 }
 
 void removeDatabase(const fs::path& database) {
@@ -208,7 +91,7 @@ SqliteBackend::SqliteBackend(fs::path path) : path_(std::move(path)) {
         std::error_code error;
         fs::create_directories(folder, error);
         if (error) {
-            throw std::runtime_error("progress store: cannot create the folder of " + describe(path_) + ": " +
+            throw std::runtime_error("progress store: cannot create the folder of " + quotedPath(path_) + ": " +
                                      error.message());
         }
     }
@@ -221,7 +104,7 @@ SqliteBackend::SqliteBackend(fs::path path) : path_(std::move(path)) {
         const TableCreation creation = goodCopyExists ? TableCreation::Forbidden : TableCreation::Allowed;
         const bool hadWal = pathExists(walPathOf(path_));
         const bool hadShm = pathExists(shmPathOf(path_));
-        db_ = openChecked(path_, creation, problem);
+        db_ = openCheckedDatabase(path_, creation, problem);
         if (db_ != nullptr) {
             outcome_ = OpenOutcome::Opened;
             refreshGoodCopy();
@@ -233,28 +116,28 @@ SqliteBackend::SqliteBackend(fs::path path) : path_(std::move(path)) {
         if (!hadWal) fs::remove(walPathOf(path_), ignored);
         if (!hadShm) fs::remove(shmPathOf(path_), ignored);
         const fs::path aside = moveDatabaseAside(path_);
-        log::error("progress store: " + describe(path_) + " is unusable (" + problem + "); moved it aside to " +
-                   describe(aside));
+        log::error("progress store: " + quotedPath(path_) + " is unusable (" + problem + "); moved it aside to " +
+                   quotedPath(aside));
     } else if (pathExists(walPathOf(path_)) || pathExists(shmPathOf(path_))) {
         // A log without its database would be replayed onto whatever file is put at the path next.
         const fs::path aside = moveDatabaseAside(path_);
-        log::warning("progress store: " + describe(path_) + " is missing but its -wal/-shm files remain; moved "
-                     "them aside to " + describe(aside));
+        log::warning("progress store: " + quotedPath(path_) + " is missing but its -wal/-shm files remain; moved "
+                     "them aside to " + quotedPath(aside));
     }
 
     if (goodCopyExists) {
         if (restoreGoodCopy(problem)) {
             outcome_ = OpenOutcome::RecoveredFromGoodCopy;
-            log::warning("progress store: continuing " + describe(path_) + " from the good copy " +
-                         describe(goodCopy));
+            log::warning("progress store: continuing " + quotedPath(path_) + " from the good copy " +
+                         quotedPath(goodCopy));
             return;
         }
         const fs::path aside = moveDatabaseAside(goodCopy);
-        log::error("progress store: the good copy " + describe(goodCopy) + " is unusable too (" + problem +
-                   "); moved it aside to " + describe(aside) + "; starting with empty progress");
+        log::error("progress store: the good copy " + quotedPath(goodCopy) + " is unusable too (" + problem +
+                   "); moved it aside to " + quotedPath(aside) + "; starting with empty progress");
         damaged = true;
     } else if (damaged) {
-        log::error("progress store: there is no good copy " + describe(goodCopy) + "; starting with empty progress");
+        log::error("progress store: there is no good copy " + quotedPath(goodCopy) + "; starting with empty progress");
     }
     createFresh();
     outcome_ = damaged ? OpenOutcome::StartedEmptyAfterDamage : OpenOutcome::Created;
@@ -262,7 +145,7 @@ SqliteBackend::SqliteBackend(fs::path path) : path_(std::move(path)) {
 
 SqliteBackend::~SqliteBackend() {
     if (sqlite3_close(db_) != SQLITE_OK) {
-        log::warning("progress store: closing " + describe(path_) + " failed: " + sqlite3_errmsg(db_));
+        log::warning("progress store: closing " + quotedPath(path_) + " failed: " + sqlite3_errmsg(db_));
     }
 }
 
@@ -274,9 +157,9 @@ fs::path SqliteBackend::goodCopyPath() const {
 
 void SqliteBackend::createFresh() {
     std::string problem;
-    db_ = openChecked(path_, TableCreation::Allowed, problem);
+    db_ = openCheckedDatabase(path_, TableCreation::Allowed, problem);
     if (db_ == nullptr) {
-        throw std::runtime_error("progress store: cannot create a database at " + describe(path_) + ": " + problem);
+        throw std::runtime_error("progress store: cannot create a database at " + quotedPath(path_) + ": " + problem);
     }
     refreshGoodCopy();
 }
@@ -289,7 +172,7 @@ bool SqliteBackend::restoreGoodCopy(std::string& problem) {
         removeDatabase(path_);
         return false;
     }
-    db_ = openChecked(path_, TableCreation::Forbidden, problem);
+    db_ = openCheckedDatabase(path_, TableCreation::Forbidden, problem);
     if (db_ != nullptr) return true;
     // Only a duplicate of the damaged good copy, which is kept aside itself.
     removeDatabase(path_);
@@ -309,7 +192,7 @@ bool SqliteBackend::refreshGoodCopy() {
 
     std::string problem;
     sqlite3* copy = nullptr;
-    if (sqlite3_open_v2(utf8(temporary).c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+    if (sqlite3_open_v2(utf8Path(temporary).c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {
         problem = copy != nullptr ? sqlite3_errmsg(copy) : "out of memory";
     } else if (execute(copy, "PRAGMA synchronous=FULL", problem)) {
@@ -327,7 +210,7 @@ bool SqliteBackend::refreshGoodCopy() {
     }
     if (!problem.empty()) {
         removeDatabase(temporary);
-        log::warning("progress store: cannot refresh the good copy " + describe(goodCopy) + " (" + problem +
+        log::warning("progress store: cannot refresh the good copy " + quotedPath(goodCopy) + " (" + problem +
                      "); the previous one is kept");
         return false;
     }
@@ -340,19 +223,19 @@ std::vector<StoreEntry> SqliteBackend::loadAll() {
     SqliteStatement rows(db_, "SELECT key, type, value FROM progress");
     while (rows.step()) {
         if (rows.columnType(0) == SQLITE_NULL) {
-            log::warning("progress store: " + describe(path_) + " has a row without a key; skipped");
+            log::warning("progress store: " + quotedPath(path_) + " has a row without a key; skipped");
             continue;
         }
         std::string key = rows.columnText(0);
         if (std::optional<StoreValue> value = decodeValue(rows)) {
             entries.push_back({std::move(key), std::move(*value)});
         } else {
-            log::warning("progress store: key '" + key + "' in " + describe(path_) + " has type '" +
+            log::warning("progress store: key '" + key + "' in " + quotedPath(path_) + " has type '" +
                          rows.columnText(1) + "' but holds " + storageClassName(rows.columnType(2)) +
                          " that does not fit it; skipped");
         }
     }
-    if (!rows.ok()) log::error("progress store: cannot read " + describe(path_) + ": " + rows.errorMessage());
+    if (!rows.ok()) log::error("progress store: cannot read " + quotedPath(path_) + ": " + rows.errorMessage());
     return entries;
 }
 
@@ -378,7 +261,7 @@ bool SqliteBackend::commit(const std::vector<StoreEntry>& changed) {
             execute(db_, "ROLLBACK", ignored);
         }
         log::error("progress store: cannot save " + std::to_string(changed.size()) + " changed keys to " +
-                   describe(path_) + " (" + problem + "); they stay pending");
+                   quotedPath(path_) + " (" + problem + "); they stay pending");
         return false;
     }
     refreshGoodCopy();

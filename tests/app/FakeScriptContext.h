@@ -20,6 +20,7 @@ public:
     std::vector<std::string> loadRequests;
     std::string loadError;        // what requestSceneLoad() answers
     bool loadFinished = false;
+    std::string loadFailure;      // what sceneLoadFailure() answers once the load broke
     bool flushSucceeds = true;
     int flushes = 0;
     std::vector<engine::DateTime> clockSets;
@@ -45,6 +46,7 @@ public:
         return loadError;
     }
     bool sceneLoadFinished() override { return loadFinished; }
+    std::string sceneLoadFailure() override { return loadFailure; }
     void storeSetInt(const std::string& key, std::int32_t value) override { store[key] = std::int64_t{value}; }
     void storeSetFloat(const std::string& key, float value) override { store[key] = double{value}; }
     void storeSetString(const std::string& key, const std::string& value) override { store[key] = value; }

@@ -272,6 +272,13 @@ TEST(ScriptRunnerTest, LoadFailsWhenTheSceneCannotLoadOrNeverFinishes) {
     stuck.now = 60.0;
     EXPECT_EQ(second.step(stuck), ScriptStatus::Failed);
     EXPECT_EQ(second.failureMessage(), "t.script:1: load Arena did not finish within 60 s");
+
+    FakeScriptContext broken;
+    ScriptRunner third = load("load Arena");
+    EXPECT_EQ(third.step(broken), ScriptStatus::Running);
+    broken.loadFailure = "Arena.json: /Floor: unknown component type \"Flor\"";
+    EXPECT_EQ(third.step(broken), ScriptStatus::Failed);
+    EXPECT_EQ(third.failureMessage(), "t.script:1: load Arena failed: Arena.json: /Floor: unknown component type \"Flor\"");
 }
 
 TEST(ScriptRunnerTest, QuitStopsTheScriptAndEndingWithoutItFinishes) {

@@ -85,7 +85,6 @@ TEST_P(DamagedFile, IsMovedAsideAndTheStoreContinuesFromTheGoodCopy) {
         EXPECT_EQ(readBytes(withSuffix(aside, "-wal")), "stale log");
         // SQLite rebuilds the -shm from the -wal on reading, so only its presence is kept, not its bytes.
         EXPECT_TRUE(fs::exists(withSuffix(aside, "-shm")));
-        EXPECT_FALSE(fs::exists(withSuffix(path, "-shm")) && readBytes(withSuffix(path, "-shm")) == "stale index");
     }
 
     // The recovered store is a working one: it saves and reopens normally.

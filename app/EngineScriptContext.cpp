@@ -1,0 +1,83 @@
+#include "app/EngineScriptContext.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/store/ProgressStore.h"
+
+namespace app {
+namespace {
+
+ScriptLookup fail(std::string error) { return {std::nullopt, std::move(error)}; }
+
+}  // namespace
+
+ScriptLookup EngineScriptContext::readField(const std::string& objectPath, const std::string& component,
+                                            const std::string& field) {
+    engine::SceneObject* object = world_.find(objectPath);
+    if (!object) return fail("no object at " + objectPath);
+    engine::Component* target = object->getComponent(component);
+    if (!target) return fail("no " + component + " on " + objectPath);
+
+    const engine::TypeInfo& type = target->type();
+    const std::size_t firstDot = field.find('.');
+    const std::string first = field.substr(0, firstDot);
+    const engine::FieldInfo* info = type.field(first);
+    if (!info) return fail(component + " has no field " + first);
+    void* address = info->address(type.self(*target));
+    const engine::FieldCodec* codec = info->codec;
+    std::string walked = first;
+    for (std::size_t at = firstDot; at != std::string::npos;) {
+        const std::size_t next = field.find('.', at + 1);
+        const std::string step = field.substr(at + 1, next == std::string::npos ? std::string::npos : next - at - 1);
+        auto [childAddress, childCodec] = codec->child(address, step);
+        if (!childAddress) return fail(component + "." + walked + " has no element " + step);
+        address = childAddress;
+        codec = childCodec;
+        walked += "." + step;
+        at = next;
+    }
+    auto value = codec->value(address);
+    if (!value) return fail(component + "." + field + " is a " + codec->typeName() + ", not a plain value");
+    return {std::visit([](auto&& v) -> ScriptValue { return v; }, *value), {}};
+}
+
+ScriptLookup EngineScriptContext::readStore(const std::string& key) {
+    auto stored = world_.store().find(key);
+    if (!stored) return fail("no key " + key);
+    return {std::visit(
+                [](auto&& v) -> ScriptValue {
+                    using V = std::decay_t<decltype(v)>;
+                    if constexpr (std::is_same_v<V, float>) return static_cast<double>(v);
+                    else if constexpr (std::is_same_v<V, std::int32_t>) return std::int64_t{v};
+                    else return v;
+                },
+                *stored),
+            {}};
+}
+
+std::string EngineScriptContext::requestSceneLoad(const std::string& scene) {
+    load_ = world_.scenes().loadScene(scene);
+    return load_->failed() ? load_->error() : std::string{};
+}
+
+bool EngineScriptContext::sceneLoadFinished() { return load_ && load_->isDone(); }
+
+std::string EngineScriptContext::sceneLoadFailure() { return load_ && load_->failed() ? load_->error() : std::string{}; }
+
+void EngineScriptContext::storeSetInt(const std::string& key, std::int32_t value) { world_.store().setInt(key, value); }
+
+void EngineScriptContext::storeSetFloat(const std::string& key, float value) { world_.store().setFloat(key, value); }
+
+void EngineScriptContext::storeSetString(const std::string& key, const std::string& value) {
+    world_.store().setString(key, value);
+}
+
+bool EngineScriptContext::storeFlush() { return world_.store().flush(); }
+
+double EngineScriptContext::realTime() { return world_.time().unscaledTime(); }
+
+void EngineScriptContext::log(const std::string& text) { engine::log::info(text); }
+
+}  // namespace app

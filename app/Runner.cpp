@@ -1,0 +1,128 @@
+#include "app/Runner.h"
+
+#include "app/EngineScriptContext.h"
+#include "app/RunClock.h"
+#include "app/SaveLocation.h"
+#include "app/ScriptRunner.h"
+#include "engine/core/ContentError.h"
+#include "engine/core/Log.h"
+#include "engine/core/ProjectSettings.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/platform/DeviceServices.h"
+#include "engine/store/ProgressStore.h"
+#include "engine/store/SqliteBackend.h"
+#include "game/GameTypes.h"
+
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <random>
+#include <thread>
+
+namespace app {
+namespace {
+
+void report(const std::string& line) { std::fprintf(stderr, "brawler: %s\n", line.c_str()); }
+
+// Paces window-mode frames to 60 a second and measures their real duration.
+class FramePacer {
+public:
+    double next() {
+        using namespace std::chrono;
+        const auto target = last_ + duration_cast<steady_clock::duration>(duration<double>(Runner::HeadlessFrameSeconds));
+        std::this_thread::sleep_until(target);
+        const auto now = steady_clock::now();
+        const double seconds = duration<double>(now - last_).count();
+        last_ = now;
+        return seconds;
+    }
+
+private:
+    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+};
+
+}  // namespace
+
+int Runner::run() {
+    engine::log::setVerbose(!options_.quiet);
+    if (!options_.headless) engine::log::info("no window yet in this build: running headless, in real time");
+
+    std::optional<ScriptRunner> script;
+    if (options_.script) {
+        auto loaded = ScriptRunner::loadFile(*options_.script);
+        if (!loaded.value) {
+            report(loaded.error);
+            return 2;
+        }
+        script.emplace(std::move(*loaded.value));
+    }
+
+    engine::World world(BRAWLER_DEFAULT_CONTENT_DIR);
+    game::registerAllTypes(world.types());
+    try {
+        engine::loadProjectSettings(world);
+    } catch (const engine::ContentError& e) {
+        report(e.what());
+        return 1;
+    }
+
+    const std::filesystem::path saveDir = options_.saveDir.value_or(defaultSaveDir());
+    std::optional<engine::ProgressStore> store;
+    try {
+        store.emplace(std::make_unique<engine::SqliteBackend>(progressFile(saveDir)));
+    } catch (const std::exception& e) {
+        report(std::string("cannot open the save: ") + e.what());
+        return 1;
+    }
+    world.setStore(*store);
+
+    RunClock clock;
+    if (options_.clock) clock.set(*options_.clock);
+    world.setClock(clock);
+    engine::DesktopDeviceServices device(saveDir, options_.offline);
+    world.setDevice(device);
+
+    const bool fixedFrames = options_.headless;
+    world.random().reseed(options_.seed.value_or(fixedFrames ? HeadlessSeed : std::random_device{}()));
+
+    const std::string firstScene = options_.scene.value_or(world.scenes().buildList().front());
+    if (const std::string error = world.scenes().loadNow(firstScene); !error.empty()) {
+        report(error);
+        return 1;
+    }
+
+    EngineScriptContext context(world, clock);
+    FramePacer pacer;
+    int exitCode = 0;
+    for (std::int64_t frame = 1; !stopRequested_; ++frame) {
+        const double seconds = fixedFrames ? HeadlessFrameSeconds : pacer.next();
+        world.frame(seconds);
+        clock.frameElapsed(seconds);
+        if (script) {
+            const ScriptStatus status = script->step(context);
+            if (status == ScriptStatus::Failed) {
+                report(script->failureMessage());
+                exitCode = 1;
+                break;
+            }
+            if (status != ScriptStatus::Running) break;
+        }
+        if (options_.frames && frame >= *options_.frames) {
+            if (script) {
+                report(script->name() + " did not finish within " + std::to_string(*options_.frames) + " frames");
+                exitCode = 1;
+            }
+            break;
+        }
+    }
+
+    world.destroySceneObjects();  // their destroy hooks may still write progress
+    if (!store->flush()) {
+        report("the progress could not be saved to " + progressFile(saveDir).string());
+        return 1;
+    }
+    return exitCode;
+}
+
+}  // namespace app

@@ -1,0 +1,11 @@
+#include "game/GameTypes.h"
+
+#include "engine/ui/UiTypes.h"
+#include "game/progress/ProgressTypes.h"
+
+namespace game {
+void registerAllTypes(engine::TypeRegistry& types) {
+    engine::registerUiTypes(types);
+    registerProgressTypes(types);
+}
+}  // namespace game

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Runs one automation script through the real binary, headless, with a fresh save folder.
+# When NAME.after.sh stands beside NAME.script it runs afterwards with the save folder as its argument,
+# to check what the run left on disk. When NAME.failure stands beside it, the run must fail with exit code 1
+# and print that file's line among its errors.
+set -euo pipefail
+binary=$1
+script=$2
+save=$(mktemp -d)
+trap 'rm -rf "$save"' EXIT
+
+failure="${script%.script}.failure"
+if [ -f "$failure" ]; then
+  set +e
+  "$binary" --headless --quiet --save-dir "$save" --frames 36000 --script "$script" 2>"$save/stderr"
+  code=$?
+  set -e
+  cat "$save/stderr"
+  [ "$code" -eq 1 ] || { echo "expected exit code 1, got $code"; exit 1; }
+  grep -qF -- "$(cat "$failure")" "$save/stderr" || { echo "expected the error: $(cat "$failure")"; exit 1; }
+  exit 0
+fi
+
+"$binary" --headless --quiet --save-dir "$save" --frames 36000 --script "$script"
+
+after="${script%.script}.after.sh"
+if [ -f "$after" ]; then
+  bash "$after" "$save"
+fi
