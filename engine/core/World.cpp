@@ -87,6 +87,34 @@ void World::frame(double realSeconds) {
     for (WorldSystem* system : systems_) system->draw(*this);                    // 9
     scheduler_.resumeEndOfFrameWaits();                                           // 10
     runDestructions();                                                            // 11
+    input_.beginFrame();  // this frame's events are spent; the next frame's arrive from now on
+}
+
+namespace {
+template <class Hook>
+void sendToObject(SceneObject& object, const char* name, Hook hook) {
+    if (!object.isLive() || !object.activeInHierarchy()) return;
+    const auto& components = object.components();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        Component& component = *components[i];
+        guarded(component, name, [&] { hook(component); });
+        if (!object.activeInHierarchy()) return;
+    }
+}
+}  // namespace
+
+// Contact hooks reach disabled components too, as in the common engines; a component that must not react
+// while disabled tests its own flag.
+void World::sendCollisionEnter(SceneObject& object, const Collision& collision) {
+    sendToObject(object, "collision enter", [&](Component& c) { c.onCollisionEnter(collision); });
+}
+
+void World::sendTriggerEnter(SceneObject& object, Collider& other) {
+    sendToObject(object, "trigger enter", [&](Component& c) { c.onTriggerEnter(other); });
+}
+
+void World::sendTriggerEnter2D(SceneObject& object, Collider2D& other) {
+    sendToObject(object, "2D trigger enter", [&](Component& c) { c.onTriggerEnter2D(other); });
 }
 
 SceneObject& World::createObject(std::string name, SceneObject* parent) {

@@ -26,6 +26,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/WorldSystem.h"
+#include "engine/platform/Input.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -39,7 +40,10 @@
 namespace engine {
 
 class Clock;
+class Collider;
+class Collider2D;
 class DeviceServices;
+struct Collision;
 class ProgressStore;
 class Resources;
 class SceneManager;
@@ -106,6 +110,15 @@ public:
     void setClock(Clock& clock) { clock_ = &clock; }
     DeviceServices& device() { return *device_; }
     void setDevice(DeviceServices& device) { device_ = &device; }
+    // This frame's keys, pointers and gamepads; filled before the frame, cleared at its end.
+    InputState& input() { return input_; }
+    const InputState& input() const { return input_; }
+
+    // --- contact callbacks, for the physics and user-interface modules ---
+    // Calls the hook on every awoken component of the object, when it is active in the hierarchy.
+    void sendCollisionEnter(SceneObject& object, const Collision& collision);
+    void sendTriggerEnter(SceneObject& object, Collider& other);
+    void sendTriggerEnter2D(SceneObject& object, Collider2D& other);
 
     // --- used by the engine's own modules ---
     // Makes a tree built outside the world (a loaded scene, a copy) live under `parent`; awakes and enables it.
@@ -149,6 +162,7 @@ private:
     Clock* clock_;
     DeviceServices* device_;
 
+    InputState input_;
     std::vector<std::unique_ptr<SceneObject>> objects_;  // live objects in creation order
     std::vector<Handle<Component>> pendingStart_;
     std::vector<PendingDestroy> pendingDestroy_;

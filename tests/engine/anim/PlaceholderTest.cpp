@@ -1,0 +1,1 @@
+// Placeholder until the module's first test lands; delete it then.
