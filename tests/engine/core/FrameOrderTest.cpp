@@ -58,17 +58,21 @@ TEST_F(FrameOrder, RoutinesAndDelayedCallsResumeAtTheirPointsOfTheFrame) {
 
 TEST_F(FrameOrder, WithinAPhaseObjectsRunInCreationOrderAndComponentsInTheOrderAdded) {
     SceneObject& first = world_.createObject("First");
-    first.addComponent<Recorder>();
-    SceneObject& second = world_.createObject("Second");
-    second.addComponent<Recorder>();
-    first.addComponent<Recorder>()->actions["update"] = [] { note("second component of First"); };
+    Recorder& firstA = *first.addComponent<Recorder>();
+    Recorder& secondA = spawn("Second");
+    Recorder& firstB = *first.addComponent<Recorder>();
+    for (auto [recorder, label] : {std::pair{&firstA, "First/A"}, {&firstB, "First/B"}, {&secondA, "Second/A"}})
+        for (std::string hook : {"update", "lateUpdate"})
+            recorder->actions[hook] = [label = std::string(label), hook] { note(label + " " + hook); };
     journal().clear();
 
     world_.frame(Frame60);
 
-    EXPECT_EQ(firstIndexOf("First.update") + 2, firstIndexOf("Second.update"));
-    EXPECT_EQ(firstIndexOf("First.update") + 2, firstIndexOf("second component of First"));
-    EXPECT_LT(firstIndexOf("Second.update"), firstIndexOf("First.lateUpdate"));
+    Entries labelled;
+    std::copy_if(journal().begin(), journal().end(), std::back_inserter(labelled),
+                 [](const std::string& entry) { return entry.find('/') != std::string::npos; });
+    EXPECT_EQ(labelled, (Entries{"First/A update", "First/B update", "Second/A update", "First/A lateUpdate",
+                                 "First/B lateUpdate", "Second/A lateUpdate"}));
 }
 
 }  // namespace

@@ -1,0 +1,1 @@
+// Placeholder until the first rewards test lands; delete it then.
