@@ -1,0 +1,73 @@
+#include "RunBinary.h"
+
+#include <gtest/gtest.h>
+
+namespace app {
+namespace {
+
+using testing::runBinary;
+using testing::TempDir;
+
+TEST(RunnerTest, CommandLineOutcomes) {
+    TempDir save;
+    const std::string dir = save.path.string();
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        std::string mentions;
+    };
+    const Case cases[] = {
+        {{"--help"}, 0, "--frames"},
+        {{"--version"}, 0, "brawler 0.1.0"},
+        {{"--headless", "--frames", "600", "--save-dir", dir}, 0, ""},
+        {{"--frames", "abc"}, 2, "--frames"},
+        {{"--fames", "3"}, 2, "--fames"},
+        {{"--clock", "2026-12-23"}, 2, "--clock"},
+        {{"--headless", "--frames", "5", "--save-dir", dir, "--scene", "Nowhere"}, 1, "not in the build list"},
+        {{"--headless", "--save-dir", dir, "--script", dir + "/missing.script"}, 2, "missing.script"},
+    };
+    for (const Case& c : cases) {
+        std::string line;
+        for (const auto& a : c.args) line += a + " ";
+        SCOPED_TRACE(line);
+        const auto run = runBinary(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.out;
+        EXPECT_NE(run.out.find(c.mentions), std::string::npos) << run.out;
+    }
+}
+
+TEST(RunnerTest, EveryBuildSceneStartsAndRuns) {
+    for (const char* scene : {"Loading", "MainMenu", "01_Game"}) {
+        SCOPED_TRACE(scene);
+        TempDir save;
+        const auto run = runBinary({"--headless", "--quiet", "--frames", "120", "--save-dir", save.path.string(),
+                                    "--scene", scene});
+        EXPECT_EQ(run.exitCode, 0) << run.out;
+        EXPECT_TRUE(std::filesystem::exists(save.path / "progress.db"));
+    }
+}
+
+TEST(RunnerTest, ADamagedSaveIsMovedAsideAndTheGameStillStarts) {
+    TempDir save;
+    {
+        std::ofstream junk(save.path / "progress.db", std::ios::binary);
+        junk << std::string(4096, '\x5a');
+    }
+    const auto run = runBinary({"--headless", "--frames", "10", "--save-dir", save.path.string()});
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_TRUE(std::filesystem::exists(save.path / "progress.db.broken-1")) << run.out;
+    EXPECT_NE(run.out.find("progress.db"), std::string::npos) << run.out;
+}
+
+TEST(RunnerTest, AScriptThatDoesNotFinishInTheFrameLimitFails) {
+    TempDir save;
+    const auto script = save.path / "long.script";
+    std::ofstream(script) << "frames 100\n";
+    const auto run = runBinary({"--headless", "--frames", "10", "--save-dir", save.path.string(), "--script",
+                                script.string()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.out.find("did not finish within 10 frames"), std::string::npos) << run.out;
+}
+
+}  // namespace
+}  // namespace app
