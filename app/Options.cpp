@@ -109,6 +109,30 @@ constexpr std::array flags{
                    o.clock = *time;
                    return std::nullopt;
                }},
+    OptionFlag{"--screenshot", "FILE", "write a PNG of the last frame when the run ends (needs a window)",
+               [](Options& o, std::string_view value) -> std::optional<std::string> {
+                   if (value.empty()) {
+                       return notA(value, "a file");
+                   }
+                   o.screenshot = std::filesystem::path(value);
+                   return std::nullopt;
+               }},
+    OptionFlag{"--audio-out", "FILE.wav", "write the sound the game plays to a wave file instead of the speakers",
+               [](Options& o, std::string_view value) -> std::optional<std::string> {
+                   if (value.empty()) {
+                       return notA(value, "a file");
+                   }
+                   o.audioOut = std::filesystem::path(value);
+                   return std::nullopt;
+               }},
+    OptionFlag{"--ads", "FILE", "settings of the simulated ad networks (load delay, fill rate, failures)",
+               [](Options& o, std::string_view value) -> std::optional<std::string> {
+                   if (value.empty()) {
+                       return notA(value, "a file");
+                   }
+                   o.ads = std::filesystem::path(value);
+                   return std::nullopt;
+               }},
     OptionFlag{"--quiet", "", "drop info lines from the log; warnings and errors still show",
                [](Options& o, std::string_view) -> std::optional<std::string> {
                    o.quiet = true;

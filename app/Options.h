@@ -25,6 +25,9 @@ struct Options {
     bool offline = false;                            // network reachability reports none
     std::optional<engine::DateTime> clock;           // the local clock's start; it then runs with real time
     bool quiet = false;                              // drop info log lines
+    std::optional<std::filesystem::path> screenshot; // a PNG of the last frame, written when the run ends
+    std::optional<std::filesystem::path> audioOut;   // the sound played, written as a wave file
+    std::optional<std::filesystem::path> ads;        // the simulated ad networks' settings
     bool showHelp = false;                           // print usageText() and exit
     bool showVersion = false;                        // print the version and exit
 
