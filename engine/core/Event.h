@@ -32,8 +32,16 @@ public:
 
     bool hasListeners() const { return listeners_.size() > dead_; }
 
+    // A listener that throws ends the raise; the exception reaches the caller and the event stays usable.
     void raise(Args... args) {
-        ++raising_;
+        struct Raising {
+            Event& event;
+            explicit Raising(Event& e) : event(e) { ++event.raising_; }
+            ~Raising() {
+                --event.raising_;
+                event.compactIfIdle();
+            }
+        } raising(*this);
         const std::size_t count = listeners_.size();
         for (std::size_t i = 0; i < count; ++i) {
             if (listeners_[i].live) {
@@ -41,8 +49,6 @@ public:
                 callback(args...);
             }
         }
-        --raising_;
-        compactIfIdle();
     }
 
     void clear() {

@@ -1,8 +1,10 @@
 #include "engine/core/Scheduler.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/Log.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace engine {
 
@@ -79,6 +81,21 @@ std::size_t Scheduler::activeRoutines() const {
         std::count_if(runs_.begin(), runs_.end(), [](const auto& r) { return !r->finished && !r->stopped; }));
 }
 
+// A condition that throws ends its routine with a logged error, as an exception inside the routine would.
+bool Scheduler::conditionHolds(RoutineRun& run) {
+    if (!run.condition) return true;
+    try {
+        return run.condition();
+    } catch (const std::exception& e) {
+        log::error(std::string("a routine's wait condition failed: ") + e.what());
+    } catch (...) {
+        log::error("a routine's wait condition failed");
+    }
+    run.stopped = true;
+    finish(run);
+    return false;
+}
+
 template <class Ready>
 void Scheduler::resumeWhere(Ready ready) {
     ++passDepth_;
@@ -100,9 +117,9 @@ void Scheduler::resumeFrameWaits() {
         if (run.frameSet >= frame) return false;  // a wait begun in this frame ends in a later one
         switch (run.wait) {
         case WaitKind::NextFrame: return true;
-        case WaitKind::GameSeconds: return now >= run.until;
-        case WaitKind::RealSeconds: return realNow >= run.until;
-        case WaitKind::Until: return !run.condition || run.condition();
+        case WaitKind::GameSeconds: return now + Time::DueTolerance >= run.until;
+        case WaitKind::RealSeconds: return realNow + Time::DueTolerance >= run.until;
+        case WaitKind::Until: return conditionHolds(run);
         default: return false;
         }
     });
@@ -151,7 +168,7 @@ void Scheduler::runDueCalls() {
     const std::int64_t frame = time_.frameCount();
     const std::size_t count = calls_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        if (calls_[i].cancelled || calls_[i].frameSet >= frame || calls_[i].due > now) continue;
+        if (calls_[i].cancelled || calls_[i].frameSet >= frame || calls_[i].due > now + Time::DueTolerance) continue;
         Component* target = calls_[i].target.get();
         if (!target) {
             calls_[i].cancelled = true;
@@ -162,7 +179,12 @@ void Scheduler::runDueCalls() {
             calls_[i].due += calls_[i].repeat;
         else
             calls_[i].cancelled = true;
-        target->callOperation(operation);
+        try {
+            target->callOperation(operation);
+        } catch (const std::exception& e) {  // like a failing hook: logged, and the frame goes on
+            log::error("delayed call " + operation + " of " + target->type().name() + " on " +
+                       target->object().path() + " failed: " + e.what());
+        }
     }
     std::erase_if(calls_, [](const DelayedCall& call) { return call.cancelled || !call.target; });
 }

@@ -56,6 +56,7 @@ private:
     template <class Ready>
     void resumeWhere(Ready ready);
     void resume(RoutineRun& run);
+    bool conditionHolds(RoutineRun& run);
     void finish(RoutineRun& run);
     void runDueCalls();
     void compact();

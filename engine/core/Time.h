@@ -10,6 +10,9 @@ class Time {
 public:
     static constexpr double FixedStep = 0.02;         // seconds of game time per physics step
     static constexpr double MaximumFrameTime = 1.0 / 3.0;
+    // Timed waits, delayed calls and delayed destructions count as due this close to their due time, so that
+    // rounding in summed frame times and in float delays cannot make them one frame late.
+    static constexpr double DueTolerance = 1e-6;
 
     // Game time of this frame (the physics step inside physics-step hooks).
     float deltaTime() const { return static_cast<float>(inFixedStep_ ? FixedStep : deltaTime_); }

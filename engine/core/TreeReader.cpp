@@ -41,7 +41,9 @@ std::size_t TreeReader::readRoot(const json& object) {
 }
 
 SceneObject& TreeReader::readObject(const json& object, SceneObject* parent) {
-    currentObject_ = parent ? parent->path() + "/?" : "/?";
+    // Named before its keys are checked, so that an error in them says which object it is.
+    const bool named = object.is_object() && object.contains("name") && object["name"].is_string();
+    currentObject_ = (parent ? parent->path() : "") + "/" + (named ? object["name"].get<std::string>() : "?");
     if (!object.is_object()) fail("", "expected an object, found " + codecs::describeJson(object));
     if (object.contains("prototype")) return readInstance(object, parent);
     requireKeys(object, {"name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"},

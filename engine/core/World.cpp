@@ -241,7 +241,7 @@ void World::runDestructions() {
     const double now = time_.time();
     std::vector<PendingDestroy> due;
     std::erase_if(pendingDestroy_, [&](PendingDestroy& pending) {
-        if (pending.due > now) return false;
+        if (pending.due > now + Time::DueTolerance) return false;
         due.push_back(std::move(pending));
         return true;
     });

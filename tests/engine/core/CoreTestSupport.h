@@ -62,11 +62,12 @@ public:
             .operation("Say", &Recorder::Say);
     }
 
-    int count = 0;
-    std::string text;
+    int count = 0;     // content-settable, and what Add adds to
+    std::string text;  // content-settable, and what Say last said
     // Runs right after the hook or operation of that name is noted ("update", "Ready"): the test's reactions.
     std::map<std::string, std::function<void()>, std::less<>> actions;
 
+    // Operations for delayed calls and messages, each noted with its argument.
     void Ping() { record("Ping"); }
     void Ready() { record("Ready"); }
     void Add(int amount) {
@@ -123,6 +124,14 @@ inline Routine noteEvery(std::function<WaitFor()> makeWait, std::string entry) {
         note(entry);
     }
 }
+
+// Names each case of a parameterized test by its `name` member.
+struct CaseName {
+    template <class Case>
+    std::string operator()(const ::testing::TestParamInfo<Case>& test) const {
+        return test.param.name;
+    }
+};
 
 // A fresh folder of content for one test, removed with everything in it afterwards.
 class ContentDir {

@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CancelCase{"TheOtherName", [](Recorder& r) { r.cancelInvoke("Ping"); }, {"Ready"}},
                       CancelCase{"AnUnusedName", [](Recorder& r) { r.cancelInvoke("Jump"); }, {"Ready", "Ping"}},
                       CancelCase{"All", [](Recorder& r) { r.cancelInvoke(); }, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 TEST_F(DelayedCalls, ARepeatingCallFiresAfterTheDelayThenEveryPeriodUntilCancelled) {
     Recorder& hero = spawn("Hero");
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
         OutliveCase{"DisabledComponent", [](World&, Recorder& r) { r.setEnabled(false); }, true},
         OutliveCase{"DestroyedComponent", [](World& w, Recorder& r) { w.destroy(r); }, false},
         OutliveCase{"DestroyedObject", [](World& w, Recorder& r) { w.destroy(r.object()); }, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 TEST_F(DelayedCalls, ACallToAnOperationTheComponentLacksDoesNothing) {
     Recorder& hero = spawn("Hero");
@@ -134,6 +134,21 @@ TEST_F(DelayedCalls, ACallToAnOperationTheComponentLacksDoesNothing) {
 
     EXPECT_EQ(journal(), (std::vector<std::string>{"Hero.start", "Hero.update", "Hero.lateUpdate"}));
     EXPECT_FALSE(hero.isInvoking("Jump"));
+}
+
+TEST_F(DelayedCalls, ACallThatFailsIsLoggedAndTheFrameGoesOn) {
+    Recorder& hero = spawn("Hero");
+    hero.actions["Ready"] = [] { throw std::runtime_error("no ammunition"); };
+    hero.invoke("Ready", 0.0f);
+    hero.invoke("Ping", 0.0f);
+    LogCapture log;
+    journal().clear();
+
+    EXPECT_NO_THROW(world_.frame(Frame60));
+
+    EXPECT_EQ(journal(), (std::vector<std::string>{"Hero.start", "Hero.update", "Hero.Ready", "Hero.Ping",
+                                                   "Hero.lateUpdate"}));
+    EXPECT_TRUE(log.has(log::Level::Error, {"Ready", "/Hero", "no ammunition"})) << log.dump();
 }
 
 }  // namespace

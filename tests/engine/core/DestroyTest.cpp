@@ -8,18 +8,25 @@ namespace {
 
 using Destroyed = WorldTest;
 
+Routine noteHandleAtEndOfFrame(Handle<SceneObject> object) {
+    co_await waitEndOfFrame();
+    note(object ? "valid at the end of the frame" : "gone at the end of the frame");
+}
+
 TEST_F(Destroyed, AnObjectDestroyedInItsUpdateRunsOnToTheEndOfTheFrameThenDisablesAndDestroys) {
     Recorder& hero = spawn("Hero");
     Handle<SceneObject> object(&hero.object());
     Handle<Recorder> component(&hero);
     hero.actions["update"] = [&] { world_.destroy(hero.object()); };
     hero.actions["lateUpdate"] = [&] { note(object && component ? "handles still valid" : "handles gone"); };
+    hero.startRoutine(noteHandleAtEndOfFrame(object));
     journal().clear();
 
     world_.frame(Frame60);
 
     EXPECT_EQ(journal(), (std::vector<std::string>{"Hero.start", "Hero.update", "Hero.lateUpdate",
-                                                   "handles still valid", "Hero.disable", "Hero.destroy"}));
+                                                   "handles still valid", "valid at the end of the frame",
+                                                   "Hero.disable", "Hero.destroy"}));
     EXPECT_FALSE(object);
     EXPECT_FALSE(component);
     EXPECT_EQ(world_.find("Hero"), nullptr);
@@ -30,10 +37,11 @@ TEST_F(Destroyed, AComponentAloneGoesAndItsObjectStays) {
     Recorder& other = *hero.object().addComponent<Recorder>();
     Handle<SceneObject> object(&hero.object());
     Handle<Recorder> doomed(&hero);
+    world_.frame(Time::FixedStep);
     world_.destroy(hero);
     journal().clear();
 
-    world_.frame(Frame60);
+    world_.frame(Time::FixedStep);
 
     EXPECT_FALSE(doomed);
     ASSERT_TRUE(object);
@@ -43,8 +51,19 @@ TEST_F(Destroyed, AComponentAloneGoesAndItsObjectStays) {
     EXPECT_EQ(timesNoted("Hero.destroy"), 1);
     EXPECT_EQ(timesNoted("Hero.update"), 2) << "both components updated in the frame of the destroy call";
     journal().clear();
+    world_.frame(Time::FixedStep);
+    EXPECT_EQ(journal(), (std::vector<std::string>{"Hero.fixedUpdate", "Hero.update", "Hero.lateUpdate"}))
+        << "the other one runs on";
+}
+
+TEST_F(Destroyed, AComponentDestroyedBeforeItStartedNeverStarts) {
+    Recorder& hero = spawn("Hero");
+    world_.destroy(hero);
+    journal().clear();
+
     world_.frame(Frame60);
-    EXPECT_EQ(journal(), (std::vector<std::string>{"Hero.update", "Hero.lateUpdate"}));
+
+    EXPECT_EQ(journal(), (std::vector<std::string>{"Hero.disable", "Hero.destroy"}));
 }
 
 TEST_F(Destroyed, DestroyingAParentTakesItsChildrenAndEveryHandleIntoThemTestsFalse) {

@@ -75,5 +75,45 @@ TEST_F(FrameOrder, WithinAPhaseObjectsRunInCreationOrderAndComponentsInTheOrderA
                                  "First/B lateUpdate", "Second/A lateUpdate"}));
 }
 
+TEST_F(FrameOrder, AWaitBegunInAnUpdateEndsInALaterFrameNotInTheSameOne) {
+    Recorder& hero = spawn("Hero");
+    hero.actions["update"] = [&] {
+        hero.actions.erase("update");
+        hero.startRoutine(noteAfter(nextFrame(), "next frame"));
+        hero.startRoutine(noteAfter(waitSeconds(0.0), "no time at all"));
+        hero.invoke("Ping", 0.0f);
+    };
+
+    world_.frame(Frame60);
+    EXPECT_EQ(timesNoted("next frame") + timesNoted("no time at all") + timesNoted("Hero.Ping"), 0);
+
+    world_.frame(Frame60);
+    EXPECT_EQ(timesNoted("next frame"), 1);
+    EXPECT_EQ(timesNoted("no time at all"), 1);
+    EXPECT_EQ(timesNoted("Hero.Ping"), 1);
+}
+
+TEST_F(FrameOrder, ADisabledComponentAwakesWithItsObjectButRunsOnlyOnceEnabled) {
+    SceneObject& hero = world_.createObject("Hero");
+    hero.setActive(false);
+    Recorder& recorder = *hero.addComponent<Recorder>();
+    recorder.setEnabled(false);
+    hero.setActive(true);
+    world_.frame(Time::FixedStep);
+    EXPECT_EQ(journal(), (Entries{"Hero.awake", "physics", "input", "animate", "draw"}));
+
+    journal().clear();
+    recorder.setEnabled(true);
+    EXPECT_EQ(journal(), Entries{"Hero.enable"});
+    world_.frame(Time::FixedStep);
+    EXPECT_EQ(journal(), (Entries{"Hero.enable", "Hero.start", "Hero.fixedUpdate", "physics", "input", "Hero.update",
+                                  "animate", "Hero.lateUpdate", "draw"}));
+
+    journal().clear();
+    recorder.setEnabled(false);
+    world_.frame(Time::FixedStep);
+    EXPECT_EQ(journal(), (Entries{"Hero.disable", "physics", "input", "animate", "draw"}));
+}
+
 }  // namespace
 }  // namespace engine::testing

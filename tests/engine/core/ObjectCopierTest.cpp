@@ -130,7 +130,7 @@ TEST_F(Copies, ACopyAwakesAndIsEnabledDuringInstantiateAndStartsBeforeItsFirstUp
 
     journal().clear();
     world_.frame(Frame60);
-    EXPECT_EQ(journal(), (std::vector<std::string>{"Lid.start", "Lid.update", "Lid.lateUpdate"}));
+    EXPECT_EQ(journal(), (std::vector<std::string>{"Lid.start", "Lid.fixedUpdate", "Lid.update", "Lid.lateUpdate"}));
 }
 
 TEST_F(Copies, ACopyMadeDuringAnUpdateStartsInTheNextFrameBeforeItsFirstUpdate) {

@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                  false},
         StopCase{"StoppingAnotherId", [](Recorder& r, SceneObject&, RoutineId id) { r.stopRoutine(id + 1000); },
                  nothing, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 Routine deactivateOwnObject(SceneObject* object) {
     co_await nextFrame();
@@ -120,8 +120,8 @@ TEST_F(Routines, AnAwaitedRoutineRunsToItsEndBeforeItsParentGoesOn) {
 
     journal().clear();
     world_.frame(Frame60);
-    EXPECT_EQ(journal(), (Entries{"Hero.update", "update", "middle ends", "outer resumes", "instant child",
-                                  "outer ends", "Hero.lateUpdate"}));
+    EXPECT_EQ(journal(), (Entries{"Hero.fixedUpdate", "Hero.update", "update", "middle ends", "outer resumes",
+                                  "instant child", "outer ends", "Hero.lateUpdate"}));
     EXPECT_EQ(world_.scheduler().activeRoutines(), 0u);
 }
 
@@ -185,6 +185,30 @@ TEST_F(Routines, ARoutineStartedOnAnInactiveObjectNeverRunsAndIsReported) {
     EXPECT_EQ(timesNoted("ran"), 0);
     EXPECT_EQ(world_.scheduler().activeRoutines(), 0u);
     EXPECT_TRUE(log.has(log::Level::Warning, {"/Room/Sleeper", "inactive"})) << log.dump();
+}
+
+Routine failAfterAFrame() {
+    co_await nextFrame();
+    throw std::runtime_error("lost the target");
+}
+
+Routine awaitFailingChild() {
+    co_await failAfterAFrame();
+    note("parent after failed child");
+}
+
+TEST_F(Routines, ARoutineThatFailsIsLoggedAndEndsWithoutStoppingTheOthers) {
+    Recorder& owner = spawn("Hero");
+    owner.startRoutine(awaitFailingChild());
+    owner.startRoutine(noteEvery(nextFrame, "tick"));
+    LogCapture log;
+
+    EXPECT_NO_THROW(frames(3));
+
+    EXPECT_TRUE(log.has(log::Level::Error, {"lost the target"})) << log.dump();
+    EXPECT_EQ(timesNoted("parent after failed child"), 0);
+    EXPECT_EQ(timesNoted("tick"), 3);
+    EXPECT_EQ(world_.scheduler().activeRoutines(), 1u);
 }
 
 }  // namespace

@@ -54,8 +54,10 @@ TEST_F(SceneLoads, ProgressRisesFrameByFrameAndStopsShortOfOneUntilActivationIsA
     EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end())) << ::testing::PrintToString(progress);
     EXPECT_EQ(progress.back(), 0.9f);
     EXPECT_LE(*std::max_element(progress.begin(), progress.end()), 0.9f);
-    const auto belowReady = std::count_if(progress.begin(), progress.end(), [](float p) { return p < 0.9f; });
-    EXPECT_GE(belowReady, 3) << "the work is spread over frames: " << ::testing::PrintToString(progress);
+    const auto ready = std::find(progress.begin(), progress.end(), 0.9f);
+    EXPECT_GE(ready - progress.begin(), 3) << "the work is spread over frames: " << ::testing::PrintToString(progress);
+    EXPECT_EQ(std::adjacent_find(progress.begin(), ready, std::greater_equal<>()), ready)
+        << "it rises in every frame until ready: " << ::testing::PrintToString(progress);
     EXPECT_FALSE(load->isDone());
     EXPECT_EQ(timesNoted("New0.awake"), 0);
     EXPECT_TRUE(old_);
@@ -159,7 +161,8 @@ TEST_P(BrokenSceneLoad, FailsWithTheErrorLoggedAndTheCurrentSceneRunningOnUntouc
     EXPECT_EQ(oldUpdates(), updatesAtFailure + 5);
     EXPECT_EQ(world_.scenes().activeScene(), "Small");
     EXPECT_EQ(world_.objectCount(), 1u);
-    for (const std::string& entry : journal()) EXPECT_NE(entry.rfind("Fine", 0), 0u) << "half-built object ran: " << entry;
+    for (const std::string& entry : journal())
+        EXPECT_NE(entry.rfind("Fine", 0), 0u) << "a half-built object ran: " << entry;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -173,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                    R"({"name": "Broken", "components": [{"type": "Pointer", "target": "/Fine0/Nowhere"}]})",
                    {"/Broken", "Pointer.target", "/Fine0/Nowhere"}},
         BrokenCase{"SyntaxError", R"({"name": "Broken", "components": [}})", {"not valid JSON", "line 1"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName{});
 
 }  // namespace
 }  // namespace engine::testing

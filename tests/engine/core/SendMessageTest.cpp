@@ -43,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(Arguments, MessageArguments,
                                            MessageCase{"String", "Say", OpArg{std::string("hi")}, "Hero.Say hi"},
                                            MessageCase{"IntToFloat", "Scale", OpArg{2}, "Hero.Scale 2"},
                                            MessageCase{"NoneToInt", "Add", {}, "Hero.Add 0"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 TEST_F(Messages, AnUnknownOperationDoesNothing) {
     LogCapture log;

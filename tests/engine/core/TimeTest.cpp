@@ -34,7 +34,7 @@ INSTANTIATE_TEST_SUITE_P(Scales, TimedWait,
                                            WaitCase{"RealSecondsWhilePaused", 0.0f, true, 60},
                                            WaitCase{"RealSecondsAtOneFifth", 0.2f, true, 60},
                                            WaitCase{"RealSecondsSpedUp", 2.0f, true, 60}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 struct StepCase {
     const char* name;
@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Frames, PhysicsSteps,
                                            StepCase{"OneSecondAt50FpsAtOneFifth", 0.02, 0.2f, 50, 10},
                                            StepCase{"OneSecondAt30FpsDoubleSpeed", 1.0 / 30.0, 2.0f, 30, 100},
                                            StepCase{"ALongFrameIsCappedAtAThird", 1.0, 1.0f, 1, 16}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         CaseName{});
 
 TEST_F(GameTime, AtOneFifthSpeedAt50FpsEveryFifthFrameRunsOneStep) {
     int steps = 0;

@@ -1,0 +1,135 @@
+// Content validation: every kind of broken object tree is a ContentError that names the file, the object path
+// and the field, and nothing of the broken tree is kept.
+
+#include "CoreTestSupport.h"
+
+#include "engine/core/ContentError.h"
+#include "engine/core/Resources.h"
+#include "engine/core/TreeReader.h"
+
+namespace engine::testing {
+namespace {
+
+// Refers to another object, and to a component of another object.
+class Pointer : public Component {
+public:
+    static constexpr std::string_view typeName = "Pointer";
+    static void describe(TypeBuilder<Pointer>& type) {
+        type.field("target", &Pointer::target).field("recorder", &Pointer::recorder);
+    }
+    Handle<SceneObject> target;
+    Handle<Recorder> recorder;
+};
+
+struct BrokenTree {
+    const char* name;
+    std::string handComponents;  // the "components" of /Hero/Hand, or a whole file when `wholeFile`
+    std::string objectPath;
+    std::string field;
+    std::string message;  // a fragment of the message
+    bool wholeFile = false;
+};
+
+class ContentErrors : public WorldTest, public ::testing::WithParamInterface<BrokenTree> {
+protected:
+    ContentErrors() { world_.types().add<Pointer>(); }
+};
+
+TEST_P(ContentErrors, NameTheFileTheObjectAndTheField) {
+    const BrokenTree& c = GetParam();
+    const std::string text = c.wholeFile ? c.handComponents
+                                         : R"({"name": "Hero", "children": [
+                                                {"name": "Hand", )" + c.handComponents + R"(},
+                                                {"name": "Foot"}]})";
+    const std::string file = content_.write("prototypes/Hero.json", text);
+
+    try {
+        world_.resources().prototype("Hero");
+        FAIL() << "read without an error";
+    } catch (const ContentError& e) {
+        EXPECT_EQ(e.file(), file);
+        EXPECT_EQ(e.objectPath(), c.objectPath);
+        EXPECT_EQ(e.field(), c.field);
+        const std::string what = e.what();
+        for (const std::string& part : {file, c.objectPath, c.field, c.message})
+            EXPECT_NE(what.find(part), std::string::npos) << "\"" << part << "\" missing from: " << what;
+    }
+    EXPECT_TRUE(journal().empty());
+    EXPECT_THROW(world_.resources().prototype("Hero"), ContentError) << "a broken prototype is not kept";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Breakages, ContentErrors,
+    ::testing::Values(
+        BrokenTree{"UnknownComponentType", R"("components": [{"type": "Recorder"}, {"type": "Sword"}])", "/Hero/Hand",
+                   "components[1]", "unknown component type \"Sword\""},
+        BrokenTree{"UnknownField", R"("components": [{"type": "Recorder", "cuont": 3}])", "/Hero/Hand",
+                   "Recorder.cuont", "no field"},
+        BrokenTree{"WrongFieldType", R"("components": [{"type": "Recorder", "count": "three"}])", "/Hero/Hand",
+                   "Recorder.count", "expected a whole number"},
+        BrokenTree{"FractionForAWholeNumber", R"("components": [{"type": "Recorder", "count": 2.5}])", "/Hero/Hand",
+                   "Recorder.count", "whole number"},
+        BrokenTree{"ReferenceThatDoesNotResolve", R"("components": [{"type": "Pointer", "target": "/Hero/Knee"}])",
+                   "/Hero/Hand", "Pointer.target", "/Hero/Knee"},
+        BrokenTree{"ReferenceToAnObjectWithoutTheComponent",
+                   R"("components": [{"type": "Pointer", "recorder": "/Hero/Foot"}])", "/Hero/Hand", "Pointer.recorder",
+                   "/Hero/Foot has no Recorder"},
+        BrokenTree{"ReferenceThatIsNotAPath", R"("components": [{"type": "Pointer", "target": 12}])", "/Hero/Hand",
+                   "Pointer.target", "object path"},
+        BrokenTree{"UnknownTag", R"("tag": "Enemmy")", "/Hero/Hand", "tag", "unknown tag \"Enemmy\""},
+        BrokenTree{"UnknownLayer", R"("layer": "Flying")", "/Hero/Hand", "layer", "unknown layer"},
+        BrokenTree{"UnknownObjectKey", R"("colour": "red")", "/Hero/Hand", "colour", "unknown key"},
+        BrokenTree{"ShortPosition", R"("position": [1, 2])", "/Hero/Hand", "position", "array of 3 numbers"},
+        BrokenTree{"MissingPrototype", R"("children": [{"prototype": "Ghost"}])", "/Hero/Hand/?", "prototype",
+                   "Ghost.json"},
+        BrokenTree{"SyntaxError", "{\"name\": \"Hero\",\n \"children\": [\n  {\"name\": \"Hand\",, }]}", "", "",
+                   "not valid JSON at line 3", true}),
+    CaseName{});
+
+TEST_F(ContentErrors, AMissingFileIsAContentErrorToo) {
+    EXPECT_THROW(world_.resources().prototype("Ghost"), ContentError);
+    EXPECT_EQ(world_.resources().findPrototype("Ghost"), nullptr);
+}
+
+TEST_F(ContentErrors, FindingABrokenPrototypeLogsTheErrorAndGivesNothing) {
+    content_.write("prototypes/Hero.json", R"({"name": "Hero", "tag": "Enemmy"})");
+    LogCapture log;
+
+    EXPECT_EQ(world_.resources().findPrototype("Hero"), nullptr);
+    EXPECT_TRUE(log.has(log::Level::Error, {"Hero.json", "/Hero", "tag"})) << log.dump();
+}
+
+TEST_F(ContentErrors, ASceneFileNamesItsOwnErrorsAndLoadsNothing) {
+    addScene("Arena", {{{"name", "Hero"}, {"components", {{{"type", "Recorder"}}}}},
+                       {{"name", "Bad"}, {"components", {{{"type", "Recorder"}, {"count", true}}}}}});
+
+    LogCapture log;
+    const std::string error = world_.scenes().loadNow("Arena");
+
+    EXPECT_TRUE(log.has(log::Level::Error, {"Arena", "/Bad"})) << log.dump();
+    for (const std::string part : {"Arena.json", "/Bad", "Recorder.count"})
+        EXPECT_NE(error.find(part), std::string::npos) << part << " missing from: " << error;
+    EXPECT_EQ(world_.objectCount(), 0u);
+    EXPECT_TRUE(journal().empty());
+}
+
+TEST_F(ContentErrors, AReadTreeIsNotLiveUntilAdopted) {
+    TreeReader reader(world_, "inline");
+    reader.readRoot(nlohmann::json::parse(
+        R"({"name": "Hero", "components": [{"type": "Pointer", "target": "/Hero/Hand"}],
+            "children": [{"name": "Hand", "components": [{"type": "Recorder", "count": 4}]}]})"));
+    reader.resolveReferences();
+    auto tree = reader.take();
+    ASSERT_EQ(tree.size(), 2u);
+    EXPECT_TRUE(journal().empty());
+    EXPECT_EQ(tree[0]->getComponent<Pointer>()->target.get(), tree[1].get());
+    EXPECT_EQ(tree[1]->getComponent<Recorder>()->count, 4);
+
+    SceneObject& hero = *tree[0];
+    world_.adopt(std::move(tree), nullptr);
+    EXPECT_TRUE(hero.isLive());
+    EXPECT_EQ(journal(), (std::vector<std::string>{"Hand.awake", "Hand.enable"}));
+}
+
+}  // namespace
+}  // namespace engine::testing
