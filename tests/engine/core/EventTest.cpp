@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,28 @@ TEST(Event, ARaiseFromInsideAListenerCallsTheListenersOfThatMoment) {
     event.raise(0);
 
     EXPECT_EQ(calls, (Calls{"first 0", "first 1"}));
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(Event, AListenerThatThrowsEndsTheRaiseAndLeavesTheEventWorking) {
+    Event<> event;
+    Owners o{};
+    Calls calls;
+    event.add(&o.first, [&] {
+        event.remove(&o.first);
+        throw std::runtime_error("listener failed");
+    });
+    event.add(&o.second, [&] { calls.push_back("second"); });
+    EXPECT_THROW(event.raise(), std::runtime_error);
+    event.raise();  // the thrower removed itself; the removal took effect and the event raises again
+    EXPECT_EQ(calls, (Calls{"second"}));
+    event.remove(&o.second);
+    EXPECT_FALSE(event.hasListeners());
 }
 
 }  // namespace

@@ -211,5 +211,24 @@ TEST_F(Routines, ARoutineThatFailsIsLoggedAndEndsWithoutStoppingTheOthers) {
     EXPECT_EQ(world_.scheduler().activeRoutines(), 1u);
 }
 
+Routine waitOnFailingCondition() {
+    co_await waitUntil([]() -> bool { throw std::runtime_error("condition broke"); });
+    note("after the condition");
+}
+
+TEST_F(Routines, AWaitConditionThatThrowsEndsItsRoutineWithALoggedError) {
+    Recorder& owner = spawn("Hero");
+    owner.startRoutine(waitOnFailingCondition());
+    owner.startRoutine(noteEvery(nextFrame, "tick"));
+    LogCapture log;
+
+    EXPECT_NO_THROW(frames(3));
+
+    EXPECT_TRUE(log.has(log::Level::Error, {"condition broke"})) << log.dump();
+    EXPECT_EQ(timesNoted("after the condition"), 0);
+    EXPECT_EQ(timesNoted("tick"), 3);
+    EXPECT_EQ(world_.scheduler().activeRoutines(), 1u);
+}
+
 }  // namespace
 }  // namespace engine::testing
