@@ -4,6 +4,9 @@
 #include "app/RunClock.h"
 #include "app/SaveLocation.h"
 #include "app/ScriptRunner.h"
+#include "engine/ads/AdNetworks.h"
+#include "engine/ads/AdSettings.h"
+#include "engine/ads/SimulatedAdNetworks.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProjectSettings.h"
@@ -84,7 +87,21 @@ int Runner::run() {
     world.setDevice(device);
 
     const bool fixedFrames = options_.headless;
-    world.random().reseed(options_.seed.value_or(fixedFrames ? HeadlessSeed : std::random_device{}()));
+    const std::uint32_t seed = options_.seed.value_or(fixedFrames ? HeadlessSeed : std::random_device{}());
+    world.random().reseed(seed);
+
+    std::optional<engine::SimulatedAdNetworks> ads;
+    try {
+        ads.emplace(options_.ads ? engine::loadAdSettings(*options_.ads) : engine::AdSettings::defaults(), device, seed);
+    } catch (const engine::ContentError& e) {
+        report(e.what());
+        return 2;
+    }
+    engine::AdNetworks::install(world, *ads);
+    struct Uninstall {
+        engine::World& world;
+        ~Uninstall() { engine::AdNetworks::uninstall(world); }
+    } uninstallAds{world};  // the networks go before the world does
 
     const std::string firstScene = options_.scene.value_or(world.scenes().buildList().front());
     if (const std::string error = world.scenes().loadNow(firstScene); !error.empty()) {

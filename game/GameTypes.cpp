@@ -2,10 +2,12 @@
 
 #include "engine/ui/UiTypes.h"
 #include "game/progress/ProgressTypes.h"
+#include "game/rewards/RewardsTypes.h"
 
 namespace game {
 void registerAllTypes(engine::TypeRegistry& types) {
     engine::registerUiTypes(types);
     registerProgressTypes(types);
+    registerRewardsTypes(types);
 }
 }  // namespace game

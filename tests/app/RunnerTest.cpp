@@ -71,3 +71,19 @@ TEST(RunnerTest, AScriptThatDoesNotFinishInTheFrameLimitFails) {
 
 }  // namespace
 }  // namespace app
+
+namespace app {
+namespace {
+
+TEST(RunnerTest, ABrokenAdSettingsFileNamesTheFieldAndStopsTheRun) {
+    testing::TempDir save;
+    const auto settings = save.path / "ads.json";
+    std::ofstream(settings) << R"({"networkA": {"banner": {"fillRate": 2}}})";
+    const auto run = testing::runBinary({"--headless", "--frames", "5", "--save-dir", save.path.string(), "--ads",
+                                         settings.string()});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.out.find("networkA.banner.fillRate"), std::string::npos) << run.out;
+}
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,31 @@
+#include "engine/ads/SimulatedAdNetworks.h"
+
+#include "engine/ads/SimulatedAdNetworkA.h"
+#include "engine/ads/SimulatedAdNetworkB.h"
+#include "engine/ads/SimulatedAdNetworkC.h"
+
+namespace engine {
+
+SimulatedAdNetworks::SimulatedAdNetworks(AdSettings settings, DeviceServices& device, std::uint64_t seed)
+    : simulation_(std::make_shared<AdSimulation>(std::move(settings), device, seed)),
+      a_(std::make_unique<SimulatedAdNetworkA>(simulation_)),
+      b_(std::make_unique<SimulatedAdNetworkB>(simulation_)),
+      c_(std::make_unique<SimulatedAdNetworkC>(simulation_)) {}
+
+SimulatedAdNetworks::~SimulatedAdNetworks() = default;
+
+AdNetworkA& SimulatedAdNetworks::networkA() { return *a_; }
+AdNetworkB& SimulatedAdNetworks::networkB() { return *b_; }
+AdNetworkC& SimulatedAdNetworks::networkC() { return *c_; }
+
+void SimulatedAdNetworks::update(double realSeconds) { simulation_->update(realSeconds); }
+
+const std::vector<std::string>& SimulatedAdNetworks::testDeviceIds() const { return a_->testDeviceIds(); }
+
+bool SimulatedAdNetworks::networkAInitialised() const { return a_->initialised(); }
+
+SimulatedAdNetworks* SimulatedAdNetworks::find(World& world) {
+    return dynamic_cast<SimulatedAdNetworks*>(&AdNetworks::of(world));
+}
+
+}  // namespace engine

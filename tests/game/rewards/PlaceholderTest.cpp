@@ -1,1 +1,0 @@
-// Placeholder until the first rewards test lands; delete it then.
