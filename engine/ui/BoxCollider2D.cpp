@@ -1,0 +1,11 @@
+#include "engine/ui/BoxCollider2D.h"
+
+namespace engine {
+
+std::vector<glm::vec2> BoxCollider2D::windowShape(const ElementGeometry& geometry) const {
+    const glm::vec2 low = offset - glm::abs(size) * 0.5f, high = offset + glm::abs(size) * 0.5f;
+    return {geometry.toWindow(low), geometry.toWindow({high.x, low.y}), geometry.toWindow(high),
+            geometry.toWindow({low.x, high.y})};
+}
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#include "engine/ui/Button.h"
+
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+void Button::start() { reportBrokenCalls(onClick, "Button on " + object().path(), "onClick"); }
+
+void Button::onPointerClick(const PointerEventData&) {
+    if (!isInteractable()) return;
+    invokeAll(onClick, {}, "Button on " + object().path());
+    clicked.raise();
+}
+
+}  // namespace engine

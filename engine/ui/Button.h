@@ -1,0 +1,29 @@
+#pragma once
+// A pressable button. A click (down and up on the button, while it is interactable) makes the calls bound in
+// content (`onClick`, see UiCall) in order, then raises `clicked` for listeners in code.
+
+#include "engine/core/Event.h"
+#include "engine/core/TypeBuilder.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/UiCall.h"
+
+#include <vector>
+
+namespace engine {
+
+class Button : public Selectable {
+public:
+    static constexpr std::string_view typeName = "Button";
+    static void describe(TypeBuilder<Button>& type) { type.inherit<Selectable>().field("onClick", &Button::onClick); }
+
+    std::vector<UiCall> onClick;
+    Event<> clicked;
+
+    void onPointerClick(const PointerEventData& event) override;
+
+protected:
+    // Reports bindings that reach nothing.
+    void start() override;
+};
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#include "engine/ui/Utf8.h"
+
+namespace engine {
+
+namespace {
+
+constexpr char32_t replacement = 0xFFFD;
+
+// The length of the sequence a lead byte opens and the code point bits it carries; length 0 for a byte that
+// cannot open one.
+struct Lead {
+    int length;
+    char32_t bits;
+};
+
+Lead readLead(unsigned char byte) {
+    if (byte < 0x80) return {1, byte};
+    if ((byte & 0xE0) == 0xC0) return {2, byte & 0x1Fu};
+    if ((byte & 0xF0) == 0xE0) return {3, byte & 0x0Fu};
+    if ((byte & 0xF8) == 0xF0) return {4, byte & 0x07u};
+    return {0, 0};
+}
+
+}  // namespace
+
+std::u32string decodeUtf8(std::string_view text) {
+    static constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};  // shorter forms are overlong
+    std::u32string out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const Lead lead = readLead(static_cast<unsigned char>(text[i]));
+        const auto length = static_cast<std::size_t>(lead.length);
+        char32_t code = lead.bits;
+        bool valid = length > 0 && i + length <= text.size();
+        for (std::size_t k = 1; valid && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            valid = (next & 0xC0) == 0x80;
+            code = (code << 6) | (next & 0x3Fu);
+        }
+        valid = valid && code >= smallest[length] && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+        if (!valid) {
+            out.push_back(replacement);
+            ++i;
+            continue;
+        }
+        out.push_back(code);
+        i += length;
+    }
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,163 @@
+#pragma once
+// Shared fixtures of the user-interface tests: a 1280x720 window with one canvas at the reference resolution
+// (one canvas unit is one pixel), helpers that place elements by their centre in window pixels, pointer
+// events pushed the way the platform layer pushes them, a journal of what handlers heard, and the log.
+
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/TypeBuilder.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/PointerHandler.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine::testing {
+
+inline std::vector<std::string>& journal() {
+    static std::vector<std::string> entries;
+    return entries;
+}
+
+inline void note(std::string entry) { journal().push_back(std::move(entry)); }
+
+// Notes every pointer event it hears as "Name down 1", "Name drag 1", "Name up 1", "Name click 1".
+class PointerLog : public Component, public PointerHandler {
+public:
+    static constexpr std::string_view typeName = "PointerLog";
+    static void describe(TypeBuilder<PointerLog>&) {}
+
+    void onPointerDown(const PointerEventData& e) override { record("down", e); }
+    void onDrag(const PointerEventData& e) override { record("drag", e); }
+    void onPointerUp(const PointerEventData& e) override { record("up", e); }
+    void onPointerClick(const PointerEventData& e) override { record("click", e); }
+
+private:
+    void record(const char* what, const PointerEventData& e) {
+        note(object().name() + " " + what + " " + std::to_string(e.pointerId));
+    }
+};
+
+// Operations that bindings call; each notes "Name.Operation argument".
+class Receiver : public Component {
+public:
+    static constexpr std::string_view typeName = "Receiver";
+    static void describe(TypeBuilder<Receiver>& type) {
+        type.operation("Ping", &Receiver::Ping)
+            .operation("Add", &Receiver::Add)
+            .operation("Scale", &Receiver::Scale)
+            .operation("Say", &Receiver::Say);
+    }
+    void Ping() { note(object().name() + ".Ping"); }
+    void Add(int amount) { note(object().name() + ".Add " + std::to_string(amount)); }
+    void Scale(float factor) {
+        std::ostringstream out;
+        out << factor;
+        note(object().name() + ".Scale " + out.str());
+    }
+    void Say(std::string line) { note(object().name() + ".Say " + line); }
+};
+
+// Records every log line while alive.
+class LogCapture {
+public:
+    LogCapture()
+        : previous_(log::setSink([this](log::Level level, std::string_view line) {
+              lines_.emplace_back(level, std::string(line));
+          })) {}
+    ~LogCapture() { log::setSink(std::move(previous_)); }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    // True when one error line contains every fragment.
+    bool hasError(const std::vector<std::string>& fragments) const {
+        return std::any_of(lines_.begin(), lines_.end(), [&](const auto& entry) {
+            return entry.first == log::Level::Error &&
+                   std::all_of(fragments.begin(), fragments.end(),
+                               [&](const auto& f) { return entry.second.find(f) != std::string::npos; });
+        });
+    }
+    std::size_t errorCount() const {
+        return static_cast<std::size_t>(
+            std::count_if(lines_.begin(), lines_.end(), [](const auto& e) { return e.first == log::Level::Error; }));
+    }
+    std::string dump() const {
+        std::string text;
+        for (const auto& entry : lines_) text += entry.second + "\n";
+        return text;
+    }
+
+private:
+    std::vector<std::pair<log::Level, std::string>> lines_;
+    log::Sink previous_;
+};
+
+// Names each case of a parameterized test by its `name` member.
+struct CaseName {
+    template <class Case>
+    std::string operator()(const ::testing::TestParamInfo<Case>& test) const {
+        return test.param.name;
+    }
+};
+
+class UiTest : public ::testing::Test {
+public:
+    UiTest() {
+        journal().clear();
+        world.input().screenSize = {1280.0f, 720.0f};
+        canvas = &world.createObject("Canvas");
+        canvas->addComponent<Canvas>();
+    }
+
+    // An element centred at `center` (pixels from its parent's bottom-left corner) with that size.
+    SceneObject& element(const std::string& name, glm::vec2 center, glm::vec2 size, SceneObject* parent = nullptr) {
+        SceneObject& object = world.createObject(name, parent ? parent : canvas);
+        auto* rect = object.addComponent<RectTransform>();
+        rect->anchorMin = rect->anchorMax = glm::vec2(0.0f);
+        rect->anchoredPosition = center;
+        rect->sizeDelta = size;
+        return object;
+    }
+    // An element with a plain-colour image, so it takes pointers.
+    SceneObject& panel(const std::string& name, glm::vec2 center, glm::vec2 size, SceneObject* parent = nullptr) {
+        SceneObject& object = element(name, center, size, parent);
+        object.addComponent<UiImage>();
+        return object;
+    }
+    // A panel with a Button whose clicks are noted as "Name clicked".
+    Button& button(const std::string& name, glm::vec2 center, glm::vec2 size, SceneObject* parent = nullptr) {
+        SceneObject& object = panel(name, center, size, parent);
+        auto* b = object.addComponent<Button>();
+        b->clicked.add(this, [name] { note(name + " clicked"); });
+        return *b;
+    }
+
+    void press(int id, glm::vec2 at) { world.input().pointer({id, PointerPhase::Down, at}); }
+    void move(int id, glm::vec2 to) { world.input().pointer({id, PointerPhase::Moved, to}); }
+    void release(int id, glm::vec2 at) { world.input().pointer({id, PointerPhase::Up, at}); }
+    void frame() { world.frame(1.0 / 60.0); }
+    // Down and up at one point, in two frames, as a player taps.
+    void tap(glm::vec2 at, int id = 0) {
+        press(id, at);
+        frame();
+        release(id, at);
+        frame();
+    }
+
+    LogCapture logged;
+    World world;
+    UiSystem ui{world};
+    SceneObject* canvas = nullptr;
+};
+
+}  // namespace engine::testing
