@@ -6,6 +6,7 @@ ScriptCommandRegistry builtinScriptCommands() {
     ScriptCommandRegistry registry;
     addWaitingScriptCommands(registry);
     addImmediateScriptCommands(registry);
+    addInputScriptCommands(registry);
     return registry;
 }
 

@@ -9,6 +9,7 @@
 //   clock set "yyyy/MM/dd HH:mm:ss",   clock advance SECONDS
 //   log TEXT...                        write the rest of the line, as written, to the log
 //   quit                               end the script and the run, successfully
+//   click, down, up, drag, key, screenshot, ad   playing as a player does (InputScriptCommands.cpp)
 
 #include "app/ScriptCommandRegistry.h"
 
@@ -22,5 +23,8 @@ void addWaitingScriptCommands(ScriptCommandRegistry& registry);
 
 // expect, store, clock, log and quit: the commands that act at once.
 void addImmediateScriptCommands(ScriptCommandRegistry& registry);
+
+// click, down, up, drag, key, screenshot and ad: pointers, keys and the screen.
+void addInputScriptCommands(ScriptCommandRegistry& registry);
 
 }  // namespace app

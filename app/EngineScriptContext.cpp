@@ -1,10 +1,12 @@
 #include "app/EngineScriptContext.h"
 
+#include "engine/ads/SimulatedAdNetworks.h"
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/store/ProgressStore.h"
+#include "engine/ui/UiSystem.h"
 
 namespace app {
 namespace {
@@ -75,6 +77,43 @@ void EngineScriptContext::storeSetString(const std::string& key, const std::stri
 }
 
 bool EngineScriptContext::storeFlush() { return world_.store().flush(); }
+
+ScriptContext::PressPoint EngineScriptContext::pressPoint(const std::string& objectPath) {
+    engine::SceneObject* object = world_.find(objectPath);
+    if (!object) return {std::nullopt, "no object at " + objectPath};
+    engine::UiSystem* ui = engine::UiSystem::of(world_);
+    if (!ui) return {std::nullopt, "this run has no user interface"};
+    const auto centre = ui->screenPointOf(*object);
+    if (!centre) return {std::nullopt, objectPath + " has no place on screen"};
+    return {*centre, ui->checkPressable(*object).reason};
+}
+
+void EngineScriptContext::pushPointer(int pointer, engine::PointerPhase phase, glm::vec2 position) {
+    world_.input().pointer({pointer, phase, position});
+}
+
+void EngineScriptContext::pushKey(const std::string& key, bool down) {
+    if (down)
+        world_.input().keyDown(key);
+    else
+        world_.input().keyUp(key);
+}
+
+std::string EngineScriptContext::screenshot(const std::filesystem::path& file) {
+    if (!screenshotter_) return "screenshots need a window; this run is headless";
+    return screenshotter_(file);
+}
+
+std::string EngineScriptContext::closeAd(bool skip) {
+    engine::SimulatedAdNetworks* ads = engine::SimulatedAdNetworks::find(world_);
+    if (!ads) return "this run has no simulated ad networks";
+    switch (skip ? ads->skip() : ads->close()) {
+    case engine::AdScreenResult::Closed: return {};
+    case engine::AdScreenResult::NothingOnScreen: return "no full-screen ad is on screen";
+    case engine::AdScreenResult::NotClosableYet: return "the ad cannot be closed yet (its video still plays)";
+    }
+    return {};
+}
 
 double EngineScriptContext::realTime() { return world_.time().unscaledTime(); }
 

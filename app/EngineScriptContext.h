@@ -5,6 +5,7 @@
 #include "app/RunClock.h"
 #include "app/ScriptContext.h"
 
+#include <functional>
 #include <memory>
 
 namespace engine {
@@ -30,13 +31,22 @@ public:
     bool storeFlush() override;
     void clockSet(engine::DateTime time) override { clock_.set(time); }
     void clockAdvance(double seconds) override { clock_.advance(seconds); }
+    PressPoint pressPoint(const std::string& objectPath) override;
+    void pushPointer(int pointer, engine::PointerPhase phase, glm::vec2 position) override;
+    void pushKey(const std::string& key, bool down) override;
+    std::string screenshot(const std::filesystem::path& file) override;
+    std::string closeAd(bool skip) override;
     double realTime() override;
     void log(const std::string& text) override;
+
+    // How screenshots are taken in this run; without one, the command fails (headless runs have no screen).
+    void setScreenshotter(std::function<std::string(const std::filesystem::path&)> take) { screenshotter_ = std::move(take); }
 
 private:
     engine::World& world_;
     RunClock& clock_;
     std::shared_ptr<engine::SceneLoad> load_;
+    std::function<std::string(const std::filesystem::path&)> screenshotter_;
 };
 
 }  // namespace app

@@ -5,6 +5,7 @@
 #include "app/SaveLocation.h"
 #include "app/ScriptRunner.h"
 #include "engine/ads/AdNetworks.h"
+#include "engine/anim/AnimationSystem.h"
 #include "engine/ads/AdSettings.h"
 #include "engine/ads/SimulatedAdNetworks.h"
 #include "engine/core/ContentError.h"
@@ -15,6 +16,7 @@
 #include "engine/platform/DeviceServices.h"
 #include "engine/store/ProgressStore.h"
 #include "engine/store/SqliteBackend.h"
+#include "engine/ui/UiSystem.h"
 #include "game/GameTypes.h"
 
 #include <chrono>
@@ -63,6 +65,8 @@ int Runner::run() {
 
     engine::World world(BRAWLER_DEFAULT_CONTENT_DIR);
     game::registerAllTypes(world.types());
+    engine::UiSystem ui(world);
+    engine::AnimationSystem animation(world);
     try {
         engine::loadProjectSettings(world);
     } catch (const engine::ContentError& e) {

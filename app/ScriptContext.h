@@ -3,6 +3,11 @@
 // tests implement it with a fake. Nothing here knows about scripts' syntax.
 
 #include "engine/platform/DateTime.h"
+#include "engine/platform/Input.h"
+
+#include <glm/glm.hpp>
+
+#include <filesystem>
 
 #include <cstdint>
 #include <optional>
@@ -49,6 +54,24 @@ public:
     virtual void clockSet(engine::DateTime time) = 0;
     // Moves the game's local clock by that many seconds (back, when negative).
     virtual void clockAdvance(double seconds) = 0;
+
+    // --- playing as a player does: pointers, keys, what is on screen ---
+    // Where a pointer presses the element at objectPath: its centre in window pixels. `blocked` says why a
+    // press there would not reach it (hidden, covered, not interactable); `point` is empty when the element
+    // cannot be found or has no place on screen, with `blocked` saying why.
+    struct PressPoint {
+        std::optional<glm::vec2> point;
+        std::string blocked;
+    };
+    virtual PressPoint pressPoint(const std::string& objectPath) = 0;
+    // Pushes a pointer event for the next frame: pointer 0 is the mouse, 1 and up are touches.
+    virtual void pushPointer(int pointer, engine::PointerPhase phase, glm::vec2 position) = 0;
+    // Pushes a key going down or up for the next frame.
+    virtual void pushKey(const std::string& key, bool down) = 0;
+    // Writes a picture of the screen; empty on success, else why not.
+    virtual std::string screenshot(const std::filesystem::path& file) = 0;
+    // Closes (or, with `skip`, skips) the full-screen ad shown; empty on success, else why not.
+    virtual std::string closeAd(bool skip) = 0;
 
     // Real seconds since the run started; never decreases.
     virtual double realTime() = 0;

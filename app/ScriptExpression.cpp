@@ -11,7 +11,7 @@
 namespace app {
 namespace {
 
-std::string quoted(std::string_view text) {
+std::string inQuotes(std::string_view text) {
     // Appended piece by piece: GCC 12 misreports "\"" + string + "\"" under -O2 as an overlapping copy.
     std::string result;
     result.reserve(text.size() + 2);
@@ -55,7 +55,7 @@ bool hasEmptyName(std::string_view path, char separator) {
 Parsed<ScriptOperand> parseOperand(const ScriptWord& word) {
     using Result = Parsed<ScriptOperand>;
     std::string_view text = word.text;
-    std::string bad = "bad left side " + quoted(text) + ": ";
+    std::string bad = "bad left side " + inQuotes(text) + ": ";
     if (text.starts_with("store:")) {
         std::string_view key = text.substr(6);
         if (key.empty()) {
@@ -74,7 +74,7 @@ Parsed<ScriptOperand> parseOperand(const ScriptWord& word) {
     }
     std::string_view objectPath = text.substr(0, colon);
     if (hasEmptyName(objectPath.substr(1), '/')) {
-        return Result::failure(bad + "the object path " + quoted(objectPath) + " has an empty name in it");
+        return Result::failure(bad + "the object path " + inQuotes(objectPath) + " has an empty name in it");
     }
     std::string_view member = text.substr(colon + 1);
     std::size_t dot = member.find('.');
@@ -83,7 +83,7 @@ Parsed<ScriptOperand> parseOperand(const ScriptWord& word) {
     }
     std::string_view field = member.substr(dot + 1);
     if (hasEmptyName(field, '.')) {
-        return Result::failure(bad + "the field path " + quoted(field) + " has an empty name in it");
+        return Result::failure(bad + "the field path " + inQuotes(field) + " has an empty name in it");
     }
     return Result::success(
         FieldOperand{std::string(objectPath), std::string(member.substr(0, dot)), std::string(field)});
@@ -128,7 +128,7 @@ Parsed<ScriptValue> parseLiteral(const ScriptWord& word) {
     } else if (auto decimal = parseFiniteNumber<double>(text)) {
         return Result::success(*decimal);
     }
-    return Result::failure("bad number " + quoted(text) + " (quote it if it is meant as a string)");
+    return Result::failure("bad number " + inQuotes(text) + " (quote it if it is meant as a string)");
 }
 
 bool isOrdering(Comparison comparison) {
@@ -223,7 +223,7 @@ std::string describeScriptValue(const ScriptValue& value) {
         auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), *decimal);
         return error == std::errc{} ? std::string(buffer.data(), end) : std::string("?");
     }
-    return quoted(std::get<std::string>(value));
+    return inQuotes(std::get<std::string>(value));
 }
 
 Parsed<ScriptExpression> ScriptExpression::parse(const ScriptLine& line, std::size_t first) {
@@ -237,7 +237,7 @@ Parsed<ScriptExpression> ScriptExpression::parse(const ScriptLine& line, std::si
     }
     auto comparison = parseComparison(line.words[first + 1]);
     if (!comparison) {
-        return Result::failure("unknown comparison " + quoted(line.words[first + 1].text) +
+        return Result::failure("unknown comparison " + inQuotes(line.words[first + 1].text) +
                                " (use == != < <= > >=)");
     }
     auto literal = parseLiteral(line.words[first + 2]);

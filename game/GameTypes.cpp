@@ -1,5 +1,6 @@
 #include "game/GameTypes.h"
 
+#include "engine/anim/AnimationTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "game/progress/ProgressTypes.h"
 #include "game/rewards/RewardsTypes.h"
@@ -7,6 +8,7 @@
 namespace game {
 void registerAllTypes(engine::TypeRegistry& types) {
     engine::registerUiTypes(types);
+    engine::registerAnimationTypes(types);
     registerProgressTypes(types);
     registerRewardsTypes(types);
 }

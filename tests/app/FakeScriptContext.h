@@ -20,7 +20,14 @@ public:
     std::vector<std::string> loadRequests;
     std::string loadError;        // what requestSceneLoad() answers
     bool loadFinished = false;
-    std::string loadFailure;      // what sceneLoadFailure() answers once the load broke
+    std::string loadFailure;
+    std::map<std::string, PressPoint> elements;   // what pressPoint() finds, by path
+    std::vector<engine::PointerEvent> pointerEvents;
+    std::vector<std::string> keys;
+    std::vector<std::filesystem::path> screenshots;
+    std::string screenshotError;
+    std::vector<std::string> adCommands;
+    std::string adError;      // what sceneLoadFailure() answers once the load broke
     bool flushSucceeds = true;
     int flushes = 0;
     std::vector<engine::DateTime> clockSets;
@@ -56,6 +63,23 @@ public:
     }
     void clockSet(engine::DateTime time) override { clockSets.push_back(time); }
     void clockAdvance(double seconds) override { clockAdvances.push_back(seconds); }
+    PressPoint pressPoint(const std::string& objectPath) override {
+        auto found = elements.find(objectPath);
+        if (found == elements.end()) return {std::nullopt, "no object at " + objectPath};
+        return found->second;
+    }
+    void pushPointer(int pointer, engine::PointerPhase phase, glm::vec2 position) override {
+        pointerEvents.push_back({pointer, phase, position});
+    }
+    void pushKey(const std::string& key, bool down) override { keys.push_back((down ? "down " : "up ") + key); }
+    std::string screenshot(const std::filesystem::path& file) override {
+        screenshots.push_back(file);
+        return screenshotError;
+    }
+    std::string closeAd(bool skip) override {
+        adCommands.push_back(skip ? "skip" : "close");
+        return adError;
+    }
     double realTime() override { return now; }
     void log(const std::string& text) override { logged.push_back(text); }
 };

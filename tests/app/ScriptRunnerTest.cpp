@@ -32,7 +32,7 @@ int runToEnd(ScriptRunner& runner, ScriptContext& context, int maxCalls = 1000) 
 TEST(ScriptRunnerTest, ReportsEveryParseErrorWithFileAndLine) {
     const std::pair<std::string, std::string> cases[] = {
         {"frames 1\nclikc /Button\n",
-         R"(t.script:2: unknown command "clikc" (known: clock, expect, frames, load, log, quit, store, until, wait))"},
+         R"(t.script:2: unknown command "clikc" (known: ad, click, clock, down, drag, expect, frames, key, load, log, quit, screenshot, store, until, up, wait))"},
         {"# setup\n\n   # indented comment\nframes\n",
          "t.script:4: wrong number of arguments for frames (0 given; usage: frames N)"},
         {"frames 1 2", "t.script:1: wrong number of arguments for frames (2 given; usage: frames N)"},
@@ -71,7 +71,7 @@ TEST(ScriptRunnerTest, ReportsEveryParseErrorWithFileAndLine) {
         {"quit now", "t.script:1: wrong number of arguments for quit (1 given; usage: quit)"},
         {"frames 1\nlog \"open # not a comment\n", "t.script:2: quoted string opened at column 5 is not closed"},
         {"clikc\nframes 1\nframes x\n",
-         "t.script:1: unknown command \"clikc\" (known: clock, expect, frames, load, log, quit, store, until, wait)\n"
+         "t.script:1: unknown command \"clikc\" (known: ad, click, clock, down, drag, expect, frames, key, load, log, quit, screenshot, store, until, up, wait)\n"
          "t.script:3: bad number \"x\": frames takes a whole number of 0 or more"},
     };
     for (const auto& [text, expected] : cases) {
@@ -298,12 +298,12 @@ TEST(ScriptRunnerTest, QuitStopsTheScriptAndEndingWithoutItFinishes) {
 }
 
 // A command that waits one frame, then logs the path it was given.
-class ClickStep final : public ScriptStep {
+class TapStep final : public ScriptStep {
 public:
-    explicit ClickStep(std::string path) : path_(std::move(path)) {}
+    explicit TapStep(std::string path) : path_(std::move(path)) {}
     StepOutcome start(ScriptContext&) override { return StepOutcome::waiting(); }
     StepOutcome update(ScriptContext& context) override {
-        context.log("clicked " + path_);
+        context.log("tapped " + path_);
         return StepOutcome::done();
     }
 
@@ -313,27 +313,27 @@ private:
 
 TEST(ScriptRunnerTest, RegisteredCommandsParseAndRunLikeBuiltIns) {
     ScriptCommandRegistry commands = builtinScriptCommands();
-    bool added = commands.add("click", {"click PATH", 1, 1, [](const ScriptLine& line) {
+    bool added = commands.add("tap", {"tap PATH", 1, 1, [](const ScriptLine& line) {
                                             if (!line.words[1].text.starts_with("/")) {
-                                                return StepParse::failure("click needs an object path");
+                                                return StepParse::failure("tap needs an object path");
                                             }
-                                            return StepParse::success(std::make_unique<ClickStep>(line.words[1].text));
+                                            return StepParse::success(std::make_unique<TapStep>(line.words[1].text));
                                         }});
     EXPECT_TRUE(added);
     EXPECT_FALSE(commands.add("log", {"log X", 0, 0, nullptr}));
 
-    auto bad = ScriptRunner::loadText("click Start\nclick", "t.script", commands);
-    EXPECT_EQ(bad.error, "t.script:1: click needs an object path\n"
-                         "t.script:2: wrong number of arguments for click (0 given; usage: click PATH)");
+    auto bad = ScriptRunner::loadText("tap Start\ntap", "t.script", commands);
+    EXPECT_EQ(bad.error, "t.script:1: tap needs an object path\n"
+                         "t.script:2: wrong number of arguments for tap (0 given; usage: tap PATH)");
 
     FakeScriptContext context;
-    ScriptRunner runner = load("click \"/Menu/Start Button\"\nlog next", commands);
+    ScriptRunner runner = load("tap \"/Menu/Start Button\"\nlog next", commands);
     EXPECT_EQ(runner.step(context), ScriptStatus::Running);
     EXPECT_EQ(runner.step(context), ScriptStatus::Finished);
-    EXPECT_EQ(context.logged, (std::vector<std::string>{"clicked /Menu/Start Button", "next"}));
+    EXPECT_EQ(context.logged, (std::vector<std::string>{"tapped /Menu/Start Button", "next"}));
     // The built-in registry is untouched by the registration above.
-    auto withoutClick = ScriptRunner::loadText("click /x", "t.script");
-    EXPECT_TRUE(withoutClick.error.starts_with("t.script:1: unknown command \"click\"")) << withoutClick.error;
+    auto withoutTap = ScriptRunner::loadText("tap /x", "t.script");
+    EXPECT_TRUE(withoutTap.error.starts_with("t.script:1: unknown command \"tap\"")) << withoutTap.error;
 }
 
 }  // namespace

@@ -1,0 +1,8 @@
+#include "engine/anim/AnimationTypes.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace engine {
+void registerAnimationTypes(TypeRegistry& types) { types.add<Animator>(); }
+}  // namespace engine
