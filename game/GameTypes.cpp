@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimationTypes.h"
 #include "engine/ui/UiTypes.h"
+#include "game/combat/CombatTypes.h"
 #include "game/progress/ProgressTypes.h"
 #include "game/rewards/RewardsTypes.h"
 
@@ -10,6 +11,7 @@ void registerAllTypes(engine::TypeRegistry& types) {
     engine::registerUiTypes(types);
     engine::registerAnimationTypes(types);
     registerProgressTypes(types);
+    registerCombatTypes(types);
     registerRewardsTypes(types);
 }
 }  // namespace game
