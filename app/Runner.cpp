@@ -6,6 +6,8 @@
 #include "app/ScriptRunner.h"
 #include "engine/ads/AdNetworks.h"
 #include "engine/anim/AnimationSystem.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/ads/AdSettings.h"
 #include "engine/ads/SimulatedAdNetworks.h"
 #include "engine/core/ContentError.h"
@@ -63,10 +65,22 @@ int Runner::run() {
         script.emplace(std::move(*loaded.value));
     }
 
+    if (options_.audioOut) {
+        if (const std::string problem = engine::AudioDevice::checkWaveFile(*options_.audioOut); !problem.empty()) {
+            report("--audio-out: " + problem);
+            return 2;
+        }
+    }
+    const auto backend = options_.audioOut ? engine::AudioBackend::Wave
+                         : options_.headless ? engine::AudioBackend::Null
+                                             : engine::AudioBackend::Default;
+    const auto audioDevice = engine::AudioDevice::open(backend, options_.audioOut);
+
     engine::World world(BRAWLER_DEFAULT_CONTENT_DIR);
     game::registerAllTypes(world.types());
     engine::UiSystem ui(world);
     engine::AnimationSystem animation(world);
+    engine::AudioSystem audio(world, *audioDevice);
     try {
         engine::loadProjectSettings(world);
     } catch (const engine::ContentError& e) {
@@ -117,7 +131,9 @@ int Runner::run() {
     FramePacer pacer;
     int exitCode = 0;
     for (std::int64_t frame = 1; !stopRequested_; ++frame) {
-        const double seconds = fixedFrames ? HeadlessFrameSeconds : pacer.next();
+        // The wave writer records in real time, so a run that writes one is paced like a windowed run.
+        const double paced = fixedFrames && !options_.audioOut ? HeadlessFrameSeconds : pacer.next();
+        const double seconds = fixedFrames ? HeadlessFrameSeconds : paced;
         world.frame(seconds);
         clock.frameElapsed(seconds);
         if (script) {

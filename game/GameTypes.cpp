@@ -1,8 +1,10 @@
 #include "game/GameTypes.h"
 
 #include "engine/anim/AnimationTypes.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "game/combat/CombatTypes.h"
+#include "game/progress/AudioServiceTypes.h"
 #include "game/progress/ProgressTypes.h"
 #include "game/rewards/RewardsTypes.h"
 
@@ -10,7 +12,9 @@ namespace game {
 void registerAllTypes(engine::TypeRegistry& types) {
     engine::registerUiTypes(types);
     engine::registerAnimationTypes(types);
+    engine::registerAudioTypes(types);
     registerProgressTypes(types);
+    registerAudioServiceTypes(types);
     registerCombatTypes(types);
     registerRewardsTypes(types);
 }

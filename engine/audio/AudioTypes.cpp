@@ -1,0 +1,12 @@
+#include "engine/audio/AudioTypes.h"
+
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace engine {
+void registerAudioTypes(TypeRegistry& types) {
+    types.add<AudioSource>();
+    types.add<AudioListener>();
+}
+}  // namespace engine

@@ -1,0 +1,7 @@
+#pragma once
+// Registers the audio components (AudioSource, AudioListener) with a world's type registry.
+
+namespace engine {
+class TypeRegistry;
+void registerAudioTypes(TypeRegistry& types);
+}  // namespace engine
