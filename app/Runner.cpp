@@ -11,6 +11,7 @@
 #include "engine/ads/AdSettings.h"
 #include "engine/ads/SimulatedAdNetworks.h"
 #include "engine/core/ContentError.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/SceneManager.h"
@@ -78,6 +79,7 @@ int Runner::run() {
 
     engine::World world(BRAWLER_DEFAULT_CONTENT_DIR);
     game::registerAllTypes(world.types());
+    engine::PhysicsWorld physics(world);
     engine::UiSystem ui(world);
     engine::AnimationSystem animation(world);
     engine::AudioSystem audio(world, *audioDevice);

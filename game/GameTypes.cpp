@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimationTypes.h"
 #include "engine/audio/AudioTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "game/combat/CombatTypes.h"
 #include "game/progress/AudioServiceTypes.h"
@@ -13,6 +14,7 @@ void registerAllTypes(engine::TypeRegistry& types) {
     engine::registerUiTypes(types);
     engine::registerAnimationTypes(types);
     engine::registerAudioTypes(types);
+    engine::registerPhysicsTypes(types);
     registerProgressTypes(types);
     registerAudioServiceTypes(types);
     registerCombatTypes(types);

@@ -1,0 +1,38 @@
+#pragma once
+// The Bullet dynamics world and everything it runs on (internal to the physics module): collision
+// configuration, dispatcher, broadphase, solver, and the pair filter that applies the layer matrix and the
+// rules of which objects touch.
+
+#include "engine/physics/LayerCollisionMatrix.h"
+
+#include <btBulletDynamicsCommon.h>
+
+namespace engine {
+
+class BulletScene {
+public:
+    explicit BulletScene(const LayerCollisionMatrix& layers);
+    ~BulletScene();
+    BulletScene(const BulletScene&) = delete;
+    BulletScene& operator=(const BulletScene&) = delete;
+
+    btDiscreteDynamicsWorld& world() { return world_; }
+    btCollisionDispatcher& dispatcher() { return dispatcher_; }
+
+private:
+    // Decides in the broadphase which pairs of objects are handed to the narrowphase at all.
+    struct PairFilter final : btOverlapFilterCallback {
+        explicit PairFilter(const LayerCollisionMatrix& matrix) : layers(matrix) {}
+        bool needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const override;
+        const LayerCollisionMatrix& layers;
+    };
+
+    btDefaultCollisionConfiguration configuration_;
+    btCollisionDispatcher dispatcher_;
+    btDbvtBroadphase broadphase_;
+    btSequentialImpulseConstraintSolver solver_;
+    PairFilter filter_;
+    btDiscreteDynamicsWorld world_;
+};
+
+}  // namespace engine

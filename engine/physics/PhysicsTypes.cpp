@@ -1,0 +1,16 @@
+#include "engine/physics/PhysicsTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+
+namespace engine {
+void registerPhysicsTypes(TypeRegistry& types) {
+    types.add<Rigidbody>();
+    types.add<BoxCollider>();
+    types.add<SphereCollider>();
+    types.add<CapsuleCollider>();
+}
+}  // namespace engine

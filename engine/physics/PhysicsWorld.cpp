@@ -1,0 +1,536 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/physics/BulletMath.h"
+#include "engine/physics/BulletScene.h"
+#include "engine/physics/ColliderBinding.h"
+#include "engine/physics/ContactTracker.h"
+#include "engine/physics/RigidbodyBinding.h"
+#include "engine/physics/ShapeQueries.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <unordered_map>
+
+namespace engine {
+namespace {
+
+using bullet::toBt;
+using bullet::toGlm;
+
+constexpr float RayReach = 10000.0f;  // how far an unlimited ray looks
+constexpr float Step = static_cast<float>(Time::FixedStep);
+
+// The one physics world of each World: a registry the components look themselves up in, since the World has
+// no slot for engine modules of its own.
+std::unordered_map<const World*, PhysicsWorld*>& registry() {
+    static std::unordered_map<const World*, PhysicsWorld*> worlds;
+    return worlds;
+}
+
+template <class Binding>
+void eraseBinding(std::vector<std::unique_ptr<Binding>>& bindings, const Binding* binding) {
+    std::erase_if(bindings, [&](const auto& owned) { return owned.get() == binding; });
+}
+
+// The rotation that turns +y onto `direction` (unit).
+glm::quat rotationFromUp(glm::vec3 direction) {
+    const glm::vec3 up{0.0f, 1.0f, 0.0f};
+    const float cosine = glm::dot(up, direction);
+    if (cosine > 0.99999f) return {1.0f, 0.0f, 0.0f, 0.0f};
+    if (cosine < -0.99999f) return {0.0f, 1.0f, 0.0f, 0.0f};  // half a turn about x
+    const glm::vec3 axis = glm::normalize(glm::cross(up, direction));
+    return glm::angleAxis(std::acos(std::clamp(cosine, -1.0f, 1.0f)), axis);
+}
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(World& world)
+    : world_(world), scene_(std::make_unique<BulletScene>(layers_)), contacts_(std::make_unique<ContactTracker>()) {
+    if (!registry().emplace(&world, this).second)
+        throw std::logic_error("this world has a physics world already; a world has one at most");
+    scene_->world().setGravity(toBt(gravity_));
+    world.addSystem(*this);
+    for (SceneObject* root : world.roots()) adoptEnabled(*root);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (auto& collider : colliders_) {
+        removeFromBullet(*collider);
+        collider->collider.binding_ = nullptr;
+    }
+    for (auto& body : bodies_) {
+        removeFromBullet(*body);
+        body->rigidbody.binding_ = nullptr;
+    }
+    bodies_.clear();  // the bodies' compounds point at the colliders' shapes
+    colliders_.clear();
+    world_.removeSystem(*this);
+    registry().erase(&world_);
+}
+
+PhysicsWorld* PhysicsWorld::of(const World& world) {
+    auto found = registry().find(&world);
+    return found == registry().end() ? nullptr : found->second;
+}
+
+void PhysicsWorld::adoptEnabled(SceneObject& object) {
+    if (!object.activeInHierarchy()) return;
+    for (const auto& component : object.components()) {
+        if (!component->isActiveAndEnabled()) continue;
+        if (auto* rigidbody = dynamic_cast<Rigidbody*>(component.get())) add(*rigidbody);
+        if (auto* collider = dynamic_cast<Collider*>(component.get())) add(*collider);
+    }
+    for (SceneObject* child : object.children()) adoptEnabled(*child);
+}
+
+// --- settings ---
+
+void PhysicsWorld::setGravity(glm::vec3 gravity) {
+    gravity_ = gravity;
+    scene_->world().setGravity(toBt(gravity));  // bodies take it from their settings at the next step
+}
+
+bool PhysicsWorld::setLayerCollision(int a, int b, bool collide) {
+    if (!layers_.set(a, b, collide)) {
+        log::error("layer collision: layers " + std::to_string(a) + " and " + std::to_string(b) +
+                   " must both lie in 0 to 31");
+        return false;
+    }
+    layersChanged_ = true;
+    return true;
+}
+
+// --- joining and leaving ---
+
+void PhysicsWorld::add(Rigidbody& rigidbody) {
+    if (rigidbody.binding_) return;
+    auto binding = std::make_unique<RigidbodyBinding>(rigidbody, nextId_++);
+    rigidbody.binding_ = binding.get();
+    bodies_.push_back(std::move(binding));
+    ownersChanged_ = true;
+}
+
+void PhysicsWorld::remove(Rigidbody& rigidbody) {
+    RigidbodyBinding* body = rigidbody.binding_;
+    if (!body) return;
+    removeFromBullet(*body);
+    for (ColliderBinding* part : std::vector<ColliderBinding*>(body->solids)) unplace(*part);
+    for (ColliderBinding* trigger : std::vector<ColliderBinding*>(body->triggers)) unplace(*trigger);
+    rigidbody.binding_ = nullptr;
+    eraseBinding(bodies_, body);
+    ownersChanged_ = true;
+}
+
+void PhysicsWorld::add(Collider& collider) {
+    if (collider.binding_) return;
+    auto binding = std::make_unique<ColliderBinding>(collider, nextId_++);
+    collider.binding_ = binding.get();
+    colliders_.push_back(std::move(binding));
+    unplacedWaiting_ = true;
+}
+
+void PhysicsWorld::remove(Collider& collider) {
+    ColliderBinding* binding = collider.binding_;
+    if (!binding) return;
+    unplace(*binding);
+    collider.binding_ = nullptr;
+    eraseBinding(colliders_, binding);
+}
+
+Rigidbody* PhysicsWorld::attachedRigidbody(const ColliderBinding& binding) {
+    if (binding.placement != ColliderBinding::Placement::None)
+        return binding.owner ? &binding.owner->rigidbody : nullptr;
+    PhysicsWorld* physics = of(binding.collider.world());
+    RigidbodyBinding* owner = physics ? physics->ownerOf(binding.collider) : nullptr;
+    return owner ? &owner->rigidbody : nullptr;
+}
+
+RigidbodyBinding* PhysicsWorld::ownerOf(const Collider& collider) const {
+    for (const SceneObject* object = &collider.object(); object; object = object->parent())
+        for (Rigidbody* rigidbody : object->getComponents<Rigidbody>())
+            if (rigidbody->binding_) return rigidbody->binding_;
+    return nullptr;
+}
+
+// --- placing colliders ---
+
+void PhysicsWorld::settle() {
+    for (auto& collider : colliders_) {
+        const bool placedAsTrigger =
+            collider->placement == ColliderBinding::Placement::Alone && collider->tag.trigger;
+        const bool placed = collider->placement != ColliderBinding::Placement::None;
+        if (placed && collider->collider.isTrigger != placedAsTrigger) {
+            unplace(*collider);
+            unplacedWaiting_ = true;
+        }
+    }
+    if (layersChanged_) {
+        readdEverything();
+        layersChanged_ = false;
+    }
+    if (ownersChanged_ || unplacedWaiting_) {
+        for (auto& collider : colliders_) {
+            if (!ownersChanged_ && collider->placement != ColliderBinding::Placement::None) continue;
+            RigidbodyBinding* owner = ownerOf(collider->collider);
+            const auto wanted = collider->collider.isTrigger || !owner ? ColliderBinding::Placement::Alone
+                                                                       : ColliderBinding::Placement::BodyPart;
+            if (collider->placement == wanted && collider->owner == owner) continue;
+            unplace(*collider);
+            collider->owner = owner;
+            collider->placement = wanted;
+            place(*collider);
+        }
+        ownersChanged_ = unplacedWaiting_ = false;
+    }
+    for (auto& body : bodies_) {
+        if (body->shapeDirty) {
+            removeFromBullet(*body);
+            body->rebuildShape();
+        }
+        if (!body->applied) {
+            removeFromBullet(*body);
+            body->applySettings(body->wantedSettings(gravity_));
+        }
+        addToBullet(*body);
+    }
+}
+
+void PhysicsWorld::place(ColliderBinding& binding) {
+    if (binding.placement == ColliderBinding::Placement::BodyPart) {
+        RigidbodyBinding& body = *binding.owner;
+        auto at = std::find_if(body.solids.begin(), body.solids.end(),
+                               [&](const ColliderBinding* other) { return other->id > binding.id; });
+        body.solids.insert(at, &binding);
+        removeFromBullet(body);
+        body.shapeDirty = true;
+        return;
+    }
+    const ColliderPlacement placement = binding.collider.worldPlacement();
+    binding.buildShape(placement.shape);
+    if (!binding.object) binding.object = std::make_unique<btCollisionObject>();
+    btCollisionObject& object = *binding.object;
+    object.setCollisionShape(binding.shape.get());
+    binding.placedPosition = placement.center;
+    binding.placedRotation = placement.rotation;
+    object.setWorldTransform(toBt(binding.placedPosition, binding.placedRotation));
+    object.setFriction(binding.collider.friction);
+    object.setRestitution(binding.collider.bounciness);
+    binding.tag = CollisionObjectTag{};
+    binding.tag.body = binding.owner;
+    binding.tag.collider = &binding;
+    binding.tag.layer = binding.collider.object().layer();
+    binding.tag.trigger = binding.collider.isTrigger;
+    binding.tag.motion = binding.owner ? Motion::Kinematic : Motion::Static;
+    object.setUserPointer(&binding.tag);
+    int flags = binding.owner ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+    if (binding.tag.trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    object.setCollisionFlags(flags);
+    if (binding.owner) binding.owner->triggers.push_back(&binding);
+    addToBullet(binding);
+}
+
+void PhysicsWorld::unplace(ColliderBinding& binding) {
+    if (binding.placement == ColliderBinding::Placement::BodyPart) {
+        RigidbodyBinding& body = *binding.owner;
+        removeFromBullet(body);  // its compound still names the shape until it is rebuilt
+        std::erase(body.solids, &binding);
+        body.shapeDirty = true;
+    } else if (binding.placement == ColliderBinding::Placement::Alone) {
+        removeFromBullet(binding);
+        if (binding.owner) std::erase(binding.owner->triggers, &binding);
+    }
+    binding.placement = ColliderBinding::Placement::None;
+    binding.owner = nullptr;
+}
+
+void PhysicsWorld::addToBullet(RigidbodyBinding& body) {
+    if (body.inWorld) return;
+    scene_->world().addRigidBody(body.body.get());
+    if (body.settings.kinematic) body.body->forceActivationState(DISABLE_DEACTIVATION);
+    body.inWorld = true;
+}
+
+void PhysicsWorld::removeFromBullet(RigidbodyBinding& body) {
+    if (!body.inWorld) return;
+    wakeTouching(*body.body);
+    scene_->world().removeRigidBody(body.body.get());
+    body.inWorld = false;
+}
+
+void PhysicsWorld::addToBullet(ColliderBinding& binding) {
+    if (binding.inWorld || !binding.object) return;
+    scene_->world().addCollisionObject(binding.object.get());
+    // A static collider rests as Bullet's static bodies do; a trigger riding on a body is always looked at.
+    binding.object->forceActivationState(binding.owner ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    binding.inWorld = true;
+}
+
+void PhysicsWorld::removeFromBullet(ColliderBinding& binding) {
+    if (!binding.inWorld) return;
+    wakeTouching(*binding.object);
+    scene_->world().removeCollisionObject(binding.object.get());
+    binding.inWorld = false;
+}
+
+void PhysicsWorld::wakeTouching(const btCollisionObject& object) {
+    // Bullet leaves a resting body asleep when what it rests on goes away or moves; the common engines wake it.
+    btCollisionDispatcher& dispatcher = scene_->dispatcher();
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
+        const btCollisionObject* other = manifold.getBody0() == &object   ? manifold.getBody1()
+                                         : manifold.getBody1() == &object ? manifold.getBody0()
+                                                                          : nullptr;
+        if (other) const_cast<btCollisionObject*>(other)->activate(true);
+    }
+}
+
+void PhysicsWorld::readdEverything() {
+    // Bullet filters pairs when they first meet; taking everything out and back in filters them again.
+    for (auto& body : bodies_)
+        if (body->inWorld) {
+            removeFromBullet(*body);
+            addToBullet(*body);
+        }
+    for (auto& collider : colliders_)
+        if (collider->inWorld) {
+            removeFromBullet(*collider);
+            addToBullet(*collider);
+        }
+}
+
+// --- the step ---
+
+void PhysicsWorld::physicsStep(World&) {
+    settle();
+    syncBodies();
+    syncAlone(false);
+    scene_->world().stepSimulation(Step, 0, Step);
+    pullBodies();
+    syncAlone(true);
+    deliverContacts();
+}
+
+void PhysicsWorld::syncBodies() {
+    for (auto& owned : bodies_) {
+        RigidbodyBinding& body = *owned;
+        if (body.refreshChildren()) {
+            removeFromBullet(body);
+            body.rebuildShape();
+        }
+        const RigidbodyBinding::Settings wanted = body.wantedSettings(gravity_);
+        if (!body.applied || wanted.kinematic != body.settings.kinematic || wanted.layer != body.settings.layer) {
+            removeFromBullet(body);  // Bullet sorts bodies into static and moving ones as they are added
+            body.applySettings(wanted);
+        } else if (!(wanted == body.settings)) {
+            body.applySettings(wanted);
+        }
+        addToBullet(body);
+        const Transform& transform = body.rigidbody.transform();
+        const glm::vec3 position = transform.position();
+        const glm::quat rotation = transform.rotation();
+        if (position != body.syncedPosition || rotation != body.syncedRotation)
+            body.placeAt(position, rotation, !body.settings.kinematic);
+        body.pushPending(Step);
+    }
+}
+
+void PhysicsWorld::syncAlone(bool afterStep) {
+    for (auto& owned : colliders_) {
+        ColliderBinding& binding = *owned;
+        if (binding.placement != ColliderBinding::Placement::Alone) continue;
+        if (afterStep && !binding.owner) continue;  // only triggers riding on bodies moved in the step
+        bool readd = false;
+        const ColliderPlacement placement = binding.collider.worldPlacement();
+        if (binding.buildShape(placement.shape)) {
+            removeFromBullet(binding);
+            binding.object->setCollisionShape(binding.shape.get());
+            readd = true;
+        }
+        if (const int layer = binding.collider.object().layer(); layer != binding.tag.layer) {
+            removeFromBullet(binding);
+            binding.tag.layer = layer;
+            readd = true;
+        }
+        binding.object->setFriction(binding.collider.friction);
+        binding.object->setRestitution(binding.collider.bounciness);
+        const glm::vec3 position = placement.center;
+        const glm::quat rotation = placement.rotation;
+        if (position != binding.placedPosition || rotation != binding.placedRotation) {
+            binding.placedPosition = position;
+            binding.placedRotation = rotation;
+            binding.object->setWorldTransform(toBt(position, rotation));
+            if (binding.inWorld) {
+                scene_->world().updateSingleAabb(binding.object.get());
+                if (!binding.owner) wakeTouching(*binding.object);
+            }
+        }
+        if (readd) addToBullet(binding);
+    }
+}
+
+void PhysicsWorld::pullBodies() {
+    for (auto& body : bodies_) body->pullResult();
+}
+
+// --- contacts ---
+
+namespace {
+
+// One side of a contact, held by handles so that callbacks which disable or destroy things cannot leave the
+// rest of the delivery pointing at freed components.
+struct ContactSide {
+    Handle<Collider> collider;
+    Handle<Rigidbody> rigidbody;
+    glm::vec3 velocity{0.0f};
+};
+
+ContactSide sideOf(const ColliderBinding& binding) {
+    ContactSide side;
+    side.collider = Handle<Collider>(&binding.collider);
+    if (binding.owner) {
+        side.rigidbody = Handle<Rigidbody>(&binding.owner->rigidbody);
+        side.velocity = binding.owner->velocityAtStepStart;
+    }
+    return side;
+}
+
+// The collider's object, then its body's object when that is another one.
+template <class Send>
+void sendToSide(const ContactSide& side, Send send) {
+    Collider* collider = side.collider.get();
+    if (!collider) return;
+    SceneObject& own = collider->object();
+    send(own);
+    Rigidbody* rigidbody = side.rigidbody.get();
+    if (rigidbody && &rigidbody->object() != &own) send(rigidbody->object());
+}
+
+}  // namespace
+
+void PhysicsWorld::deliverContacts() {
+    const auto& began = contacts_->scan(scene_->dispatcher(), layers_);
+    if (began.empty()) return;
+
+    struct Delivery {
+        ContactSide first, second;
+        bool trigger;
+        std::vector<ContactPoint> points;  // normals from second towards first
+    };
+    std::vector<Delivery> deliveries;
+    deliveries.reserve(began.size());
+    for (const ContactTracker::Begin& begin : began)
+        deliveries.push_back({sideOf(*begin.first), sideOf(*begin.second), begin.trigger, begin.points});
+
+    // Still a live collider in this physics world: a callback before may have disabled or destroyed it.
+    const auto present = [](const ContactSide& side) {
+        Collider* collider = side.collider.get();
+        return collider && collider->binding_;
+    };
+    for (Delivery& delivery : deliveries) {
+        for (int turn = 0; turn < 2; ++turn) {
+            const ContactSide& self = turn == 0 ? delivery.first : delivery.second;
+            const ContactSide& other = turn == 0 ? delivery.second : delivery.first;
+            if (!present(self) || !present(other)) break;
+            if (delivery.trigger) {
+                Collider& otherCollider = *other.collider.get();
+                sendToSide(self, [&](SceneObject& object) {
+                    if (present(other)) world_.sendTriggerEnter(object, otherCollider);
+                });
+                continue;
+            }
+            Collision collision;
+            collision.collider = other.collider.get();
+            collision.object = &collision.collider->object();
+            collision.rigidbody = other.rigidbody.get();
+            collision.thisCollider = self.collider.get();
+            collision.relativeVelocity = self.velocity - other.velocity;
+            collision.contacts = delivery.points;
+            if (turn == 1)
+                for (ContactPoint& point : collision.contacts) point.normal = -point.normal;
+            sendToSide(self, [&](SceneObject& object) {
+                if (present(other)) world_.sendCollisionEnter(object, collision);
+            });
+        }
+    }
+}
+
+// --- queries ---
+
+std::vector<Collider*> PhysicsWorld::overlap(const btCollisionShape& shape, const btTransform& pose, LayerMask mask,
+                                             QueryTriggers triggers) {
+    settle();
+    std::vector<Collider*> result;
+    for (ColliderBinding* binding : overlapQuery(scene_->world(), shape, pose, mask, triggers))
+        result.push_back(&binding->collider);
+    return result;
+}
+
+std::vector<Collider*> PhysicsWorld::overlapBox(glm::vec3 center, glm::vec3 halfExtents, glm::quat rotation,
+                                                LayerMask mask, QueryTriggers triggers) {
+    ColliderShape box;
+    box.kind = ColliderShape::Kind::Box;
+    box.halfExtents = glm::abs(halfExtents);
+    return overlap(*makeBulletShape(box), toBt(center, rotation), mask, triggers);
+}
+
+std::vector<Collider*> PhysicsWorld::overlapSphere(glm::vec3 center, float radius, LayerMask mask,
+                                                   QueryTriggers triggers) {
+    ColliderShape sphere;
+    sphere.kind = ColliderShape::Kind::Sphere;
+    sphere.radius = std::abs(radius);
+    return overlap(*makeBulletShape(sphere), toBt(center, glm::quat(1.0f, 0.0f, 0.0f, 0.0f)), mask, triggers);
+}
+
+std::vector<Collider*> PhysicsWorld::overlapCapsule(glm::vec3 point0, glm::vec3 point1, float radius, LayerMask mask,
+                                                    QueryTriggers triggers) {
+    const glm::vec3 along = point1 - point0;
+    const float length = glm::length(along);
+    ColliderShape capsule;
+    capsule.kind = ColliderShape::Kind::Capsule;
+    capsule.axis = 1;
+    capsule.radius = std::abs(radius);
+    capsule.height = length + 2.0f * capsule.radius;
+    const glm::quat rotation = length > 1e-6f ? rotationFromUp(along / length) : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    return overlap(*makeBulletShape(capsule), toBt(0.5f * (point0 + point1), rotation), mask, triggers);
+}
+
+std::vector<RaycastHit> PhysicsWorld::castRay(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                              LayerMask mask, QueryTriggers triggers, bool nearestOnly) {
+    const float length = glm::length(direction);
+    if (!(length > 1e-8f) || !(maxDistance > 0.0f)) return {};
+    settle();
+    const glm::vec3 unit = direction / length;
+    const float reach = std::isfinite(maxDistance) ? std::min(maxDistance, RayReach) : RayReach;
+    const glm::vec3 end = origin + unit * reach;
+    std::vector<RaycastHit> result;
+    for (const RayQueryHit& hit : rayQuery(scene_->world(), toBt(origin), toBt(end), mask, triggers, nearestOnly)) {
+        RaycastHit out;
+        out.distance = hit.fraction * reach;
+        out.point = origin + unit * out.distance;
+        out.normal = toGlm(hit.normal);
+        out.collider = &hit.collider->collider;
+        out.object = &out.collider->object();
+        out.rigidbody = hit.collider->owner ? &hit.collider->owner->rigidbody : nullptr;
+        result.push_back(out);
+    }
+    return result;
+}
+
+std::optional<RaycastHit> PhysicsWorld::raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                                LayerMask mask, QueryTriggers triggers) {
+    std::vector<RaycastHit> hits = castRay(origin, direction, maxDistance, mask, triggers, true);
+    if (hits.empty()) return std::nullopt;
+    return hits.front();
+}
+
+std::vector<RaycastHit> PhysicsWorld::raycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance,
+                                                 LayerMask mask, QueryTriggers triggers) {
+    return castRay(origin, direction, maxDistance, mask, triggers, false);
+}
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#pragma once
+// The Bullet side of one Rigidbody (internal to the physics module): a btRigidBody whose shape is a compound
+// of the body's solid colliders, placed at the volume-weighted centre of those colliders. It turns the
+// component's settings into Bullet's, pushes what the game asked for before a step and reads the pose and
+// velocity back after it.
+
+#include "engine/physics/CollisionObjectTag.h"
+#include "engine/physics/Rigidbody.h"
+
+#include <btBulletDynamicsCommon.h>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace engine {
+
+struct ColliderBinding;
+
+struct RigidbodyBinding {
+    RigidbodyBinding(Rigidbody& component, std::uint64_t order);
+    RigidbodyBinding(const RigidbodyBinding&) = delete;
+    RigidbodyBinding& operator=(const RigidbodyBinding&) = delete;
+
+    // The settings as Bullet takes them; a change of `kinematic` or `layer` needs the body re-added.
+    struct Settings {
+        float mass = 1.0f;
+        float linearDamping = 0.0f;
+        float angularDamping = 0.0f;
+        glm::vec3 gravity{0.0f};
+        bool kinematic = false;
+        int layer = 0;
+        glm::vec3 linearFactor{1.0f};
+        glm::vec3 angularFactor{1.0f};
+        float friction = 0.0f;
+        float restitution = 0.0f;
+        friend bool operator==(const Settings&, const Settings&) = default;
+    };
+    Settings wantedSettings(glm::vec3 worldGravity) const;
+    // Applies settings that need no re-adding (mass, damping, gravity, factors, material) and the flags.
+    void applySettings(const Settings& settings);
+
+    // Rebuilds the compound from `solids` around the object's current pose; the body must be out of the world.
+    void rebuildShape();
+    // True when a solid collider's volume changed (needs a rebuild); updates changed child poses in place.
+    bool refreshChildren();
+
+    // Object pose <-> Bullet body pose (the body sits at the centre of mass).
+    btTransform bodyPose(glm::vec3 objectPosition, glm::quat objectRotation) const;
+    void placeAt(glm::vec3 objectPosition, glm::quat objectRotation, bool teleport);
+    // Before a step: velocity set by the game, forces, wake-up; then forgets them.
+    void pushPending(float step);
+    // After a step: the pose into the transform (when the body moved), velocities and sleep into the component.
+    void pullResult();
+
+    Rigidbody& rigidbody;
+    const std::uint64_t id;
+    CollisionObjectTag tag;
+
+    std::vector<ColliderBinding*> solids;    // children of the compound, in registration order
+    std::vector<ColliderBinding*> triggers;  // triggers riding on the body
+    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btRigidBody> body;
+    bool inWorld = false;
+    bool shapeDirty = true;
+    bool applied = false;       // `settings` holds what Bullet has
+    Settings settings;
+    glm::vec3 localInertia{1.0f};  // per unit of mass
+    glm::vec3 centerOfMass{0.0f};  // from the object's origin, along the object's (unscaled) axes
+    glm::vec3 syncedPosition{0.0f};  // the object's pose as the body last saw it
+    glm::quat syncedRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 velocityAtStepStart{0.0f};
+    btTransform lastBodyPose = btTransform::getIdentity();  // the Bullet pose before the step
+    bool moveTargetThisStep = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#include "engine/physics/ShapeQueries.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/physics/ColliderBinding.h"
+#include "engine/physics/RigidbodyBinding.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+bool accepts(const ColliderBinding& binding, LayerMask mask, QueryTriggers triggers) {
+    if (triggers == QueryTriggers::Ignore && binding.placement == ColliderBinding::Placement::Alone &&
+        binding.tag.trigger)
+        return false;
+    return mask.contains(binding.collider.object().layer());
+}
+
+// Whether an object can hold any collider the query wants; its children are judged one by one later.
+bool mayHold(const btBroadphaseProxy* proxy, LayerMask mask, QueryTriggers triggers) {
+    const CollisionObjectTag* tag = tagOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    if (!tag || !tag->hasVolume) return false;
+    return !tag->collider || accepts(*tag->collider, mask, triggers);
+}
+
+ColliderBinding* childCollider(const btCollisionObject* object, int childIndex) {
+    const CollisionObjectTag* tag = tagOf(object);
+    if (!tag) return nullptr;
+    if (tag->collider) return tag->collider;
+    const btCompoundShape& compound = *tag->body->compound;
+    if (childIndex < 0 || childIndex >= compound.getNumChildShapes()) return nullptr;
+    return static_cast<ColliderBinding*>(compound.getChildShape(childIndex)->getUserPointer());
+}
+
+struct OverlapCollector final : btCollisionWorld::ContactResultCallback {
+    OverlapCollector(const btCollisionObject& probe, LayerMask m, QueryTriggers t)
+        : self(probe), mask(m), triggers(t) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return mayHold(proxy, mask, triggers); }
+
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int indexA,
+                             const btCollisionObjectWrapper* b, int, int indexB) override {
+        if (point.getDistance() > 0.0f) return 0;
+        const bool probeIsA = a->getCollisionObject() == &self;
+        const btCollisionObjectWrapper* other = probeIsA ? b : a;
+        // The leaf shape names its collider; the index is the fallback for a compound seen whole.
+        auto* binding = static_cast<ColliderBinding*>(other->getCollisionShape()->getUserPointer());
+        if (!binding) binding = childCollider(other->getCollisionObject(), probeIsA ? indexB : indexA);
+        if (!binding || !accepts(*binding, mask, triggers)) return 0;
+        if (std::find(found.begin(), found.end(), binding) == found.end()) found.push_back(binding);
+        return 0;
+    }
+
+    const btCollisionObject& self;
+    LayerMask mask;
+    QueryTriggers triggers;
+    std::vector<ColliderBinding*> found;
+};
+
+struct RayCollector final : btCollisionWorld::RayResultCallback {
+    RayCollector(LayerMask m, QueryTriggers t, bool nearest) : mask(m), triggers(t), nearestOnly(nearest) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override { return mayHold(proxy, mask, triggers); }
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+        const int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : -1;
+        ColliderBinding* binding = childCollider(result.m_collisionObject, child);
+        if (!binding || !accepts(*binding, mask, triggers)) return m_closestHitFraction;
+        const btVector3 normal =
+            normalInWorldSpace ? result.m_hitNormalLocal
+                               : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        auto same =
+            std::find_if(hits.begin(), hits.end(), [&](const RayQueryHit& hit) { return hit.collider == binding; });
+        if (same == hits.end())
+            hits.push_back({binding, result.m_hitFraction, normal.normalized()});
+        else if (result.m_hitFraction < same->fraction)
+            *same = {binding, result.m_hitFraction, normal.normalized()};
+        m_collisionObject = result.m_collisionObject;
+        // For the nearest hit only, farther objects can be skipped from now on.
+        if (nearestOnly) m_closestHitFraction = std::min(m_closestHitFraction, result.m_hitFraction);
+        return m_closestHitFraction;
+    }
+
+    LayerMask mask;
+    QueryTriggers triggers;
+    bool nearestOnly;
+    std::vector<RayQueryHit> hits;
+};
+
+}  // namespace
+
+std::vector<ColliderBinding*> overlapQuery(btCollisionWorld& world, const btCollisionShape& shape,
+                                           const btTransform& pose, LayerMask mask, QueryTriggers triggers) {
+    btCollisionObject probe;
+    probe.setCollisionShape(const_cast<btCollisionShape*>(&shape));
+    probe.setWorldTransform(pose);
+    OverlapCollector collector(probe, mask, triggers);
+    world.contactTest(&probe, collector);
+    std::sort(collector.found.begin(), collector.found.end(),
+              [](const ColliderBinding* a, const ColliderBinding* b) { return a->id < b->id; });
+    return std::move(collector.found);
+}
+
+std::vector<RayQueryHit> rayQuery(btCollisionWorld& world, const btVector3& from, const btVector3& to,
+                                  LayerMask mask, QueryTriggers triggers, bool nearestOnly) {
+    RayCollector collector(mask, triggers, nearestOnly);
+    world.rayTest(from, to, collector);
+    std::vector<RayQueryHit> hits = std::move(collector.hits);
+    std::sort(hits.begin(), hits.end(), [](const RayQueryHit& a, const RayQueryHit& b) {
+        return a.fraction != b.fraction ? a.fraction < b.fraction : a.collider->id < b.collider->id;
+    });
+    if (nearestOnly && hits.size() > 1) hits.resize(1);
+    return hits;
+}
+
+}  // namespace engine

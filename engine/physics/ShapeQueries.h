@@ -1,0 +1,31 @@
+#pragma once
+// Overlap and ray queries against the Bullet scene (internal to the physics module), filtered collider by
+// collider: the collider's object must be on a layer of the mask, and a trigger only counts when triggers are
+// included. Compound bodies are looked into child by child.
+
+#include "engine/core/Layers.h"
+#include "engine/physics/RaycastHit.h"
+
+#include <btBulletCollisionCommon.h>
+#include <vector>
+
+namespace engine {
+
+struct ColliderBinding;
+
+// Every collider a volume at `pose` overlaps, each once, in the order the colliders joined.
+std::vector<ColliderBinding*> overlapQuery(btCollisionWorld& world, const btCollisionShape& shape,
+                                           const btTransform& pose, LayerMask mask, QueryTriggers triggers);
+
+// One hit of a ray; `fraction` of the way from its start to its end.
+struct RayQueryHit {
+    ColliderBinding* collider = nullptr;
+    float fraction = 0.0f;
+    btVector3 normal{0, 0, 0};
+};
+
+// The nearest hit only, or every collider's nearest hit sorted nearest first.
+std::vector<RayQueryHit> rayQuery(btCollisionWorld& world, const btVector3& from, const btVector3& to,
+                                  LayerMask mask, QueryTriggers triggers, bool nearestOnly);
+
+}  // namespace engine

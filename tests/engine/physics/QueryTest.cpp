@@ -1,0 +1,203 @@
+// Overlap and ray queries against layer masks, with and without triggers.
+
+#include "tests/engine/physics/PhysicsTestSupport.h"
+
+namespace engine::testing {
+namespace {
+
+constexpr int LayerA = 8;
+constexpr int LayerB = 9;
+
+std::vector<std::string> namesOf(const std::vector<Collider*>& colliders) {
+    std::vector<std::string> names;
+    for (const Collider* collider : colliders) names.push_back(collider->object().name());
+    return names;
+}
+
+struct OverlapCase {
+    std::string name;
+    std::function<std::vector<Collider*>(PhysicsWorld&, LayerMask, QueryTriggers)> query;
+    LayerMask mask;
+    QueryTriggers triggers;
+    std::vector<std::string> expected;  // in the order the colliders joined
+};
+
+class Overlapping : public PhysicsTest, public ::testing::WithParamInterface<OverlapCase> {};
+
+// Around the origin: a box and a trigger on layer A, a sphere on layer B, a capsule on layer 0, a disabled box
+// on layer A; far away, another box on layer A.
+TEST_P(Overlapping, FindsTheCollidersOnTheMaskOnly) {
+    box(spawn("BoxA", {0.0f, 0.0f, 0.0f}, LayerA));
+    add<SphereCollider>(spawn("SphereB", {0.6f, 0.0f, 0.0f}, LayerB)).radius = 0.3f;
+    add<CapsuleCollider>(spawn("Capsule0", {-0.6f, 0.0f, 0.0f}, 0)).radius = 0.3f;
+    box(spawn("TriggerA", {0.0f, 0.0f, 0.6f}, LayerA), glm::vec3(0.4f)).isTrigger = true;
+    box(spawn("OffA", {0.0f, 0.0f, -0.6f}, LayerA), glm::vec3(0.4f)).setEnabled(false);
+    box(spawn("FarA", {10.0f, 0.0f, 0.0f}, LayerA));
+
+    const OverlapCase& c = GetParam();
+    EXPECT_EQ(namesOf(c.query(physics_, c.mask, c.triggers)), c.expected);
+    steps(1);
+    EXPECT_EQ(namesOf(c.query(physics_, c.mask, c.triggers)), c.expected) << "the same after a step";
+}
+
+const auto aroundOriginBox = [](PhysicsWorld& p, LayerMask mask, QueryTriggers triggers) {
+    return p.overlapBox({0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}, glm::quat(1, 0, 0, 0), mask, triggers);
+};
+const auto aroundOriginSphere = [](PhysicsWorld& p, LayerMask mask, QueryTriggers triggers) {
+    return p.overlapSphere({0.0f, 0.0f, 0.0f}, 1.0f, mask, triggers);
+};
+const auto aroundOriginCapsule = [](PhysicsWorld& p, LayerMask mask, QueryTriggers triggers) {
+    return p.overlapCapsule({-0.5f, 0.0f, 0.0f}, {0.5f, 0.0f, 0.0f}, 0.7f, mask, triggers);
+};
+const auto thinBoxAlongZ = [](PhysicsWorld& p, LayerMask mask, QueryTriggers triggers) {
+    // Half a unit wide along x, so it misses the sphere and the capsule on either side.
+    return p.overlapBox({0.0f, 0.0f, 0.5f}, {0.1f, 0.1f, 0.3f}, glm::quat(1, 0, 0, 0), mask, triggers);
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Queries, Overlapping,
+    ::testing::Values(
+        OverlapCase{"BoxEveryLayer", aroundOriginBox, LayerMask::all(), QueryTriggers::Include,
+                    {"BoxA", "SphereB", "Capsule0", "TriggerA"}},
+        OverlapCase{"BoxLayerA", aroundOriginBox, LayerMask::of(LayerA), QueryTriggers::Include, {"BoxA", "TriggerA"}},
+        OverlapCase{"BoxLayerAWithoutTriggers", aroundOriginBox, LayerMask::of(LayerA), QueryTriggers::Ignore,
+                    {"BoxA"}},
+        OverlapCase{"BoxLayersBAndDefault", aroundOriginBox, LayerMask::of(LayerB) | LayerMask::of(0),
+                    QueryTriggers::Include, {"SphereB", "Capsule0"}},
+        OverlapCase{"BoxNoLayer", aroundOriginBox, LayerMask{}, QueryTriggers::Include, {}},
+        OverlapCase{"ThinBoxTouchesOnlyWhatItCovers", thinBoxAlongZ, LayerMask::all(), QueryTriggers::Include,
+                    {"BoxA", "TriggerA"}},
+        OverlapCase{"SphereLayerB", aroundOriginSphere, LayerMask::of(LayerB), QueryTriggers::Include, {"SphereB"}},
+        OverlapCase{"SphereWithoutTriggers", aroundOriginSphere, LayerMask::all(), QueryTriggers::Ignore,
+                    {"BoxA", "SphereB", "Capsule0"}},
+        OverlapCase{"CapsuleLayerA", aroundOriginCapsule, LayerMask::of(LayerA), QueryTriggers::Include,
+                    {"BoxA", "TriggerA"}},
+        OverlapCase{"CapsuleDefaultLayer", aroundOriginCapsule, LayerMask::of(0), QueryTriggers::Include,
+                    {"Capsule0"}}),
+    CaseName{});
+
+struct RayCase {
+    std::string name;
+    glm::vec3 direction;
+    float maxDistance;
+    LayerMask mask;
+    QueryTriggers triggers;
+    std::vector<std::string> hits;  // nearest first
+    float nearestDistance;
+};
+
+class RayCasting : public PhysicsTest, public ::testing::WithParamInterface<RayCase> {};
+
+// Along +x from the origin: a trigger gate at 1.5 (layer A), a near box at 3 (layer A), a far box at 6 (layer B).
+TEST_P(RayCasting, HitsTheNearestColliderOnTheMask) {
+    box(spawn("Gate", {1.5f, 0.0f, 0.0f}, LayerA), {0.2f, 2.0f, 2.0f}).isTrigger = true;
+    box(spawn("Near", {3.0f, 0.0f, 0.0f}, LayerA));
+    box(spawn("Far", {6.0f, 0.0f, 0.0f}, LayerB));
+    const RayCase& c = GetParam();
+
+    std::vector<std::string> all;
+    for (const RaycastHit& hit : physics_.raycastAll({}, c.direction, c.maxDistance, c.mask, c.triggers))
+        all.push_back(hit.object->name());
+    EXPECT_EQ(all, c.hits);
+
+    const std::optional<RaycastHit> nearest = physics_.raycast({}, c.direction, c.maxDistance, c.mask, c.triggers);
+    ASSERT_EQ(nearest.has_value(), !c.hits.empty());
+    if (!nearest) return;
+    EXPECT_EQ(nearest->object->name(), c.hits.front());
+    EXPECT_EQ(nearest->collider, nearest->object->getComponent<Collider>());
+    EXPECT_NEAR(nearest->distance, c.nearestDistance, 1e-3f);
+    EXPECT_NEAR(nearest->point.x, c.nearestDistance, 1e-3f);
+    EXPECT_NEAR(glm::length(nearest->normal - glm::vec3(-1.0f, 0.0f, 0.0f)), 0.0f, 1e-3f);
+}
+
+const float unlimited = std::numeric_limits<float>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Rays, RayCasting,
+    ::testing::Values(
+        RayCase{"TriggersIncluded", {1, 0, 0}, unlimited, LayerMask::all(), QueryTriggers::Include,
+                {"Gate", "Near", "Far"}, 1.4f},
+        RayCase{"TriggersIgnored", {1, 0, 0}, unlimited, LayerMask::all(), QueryTriggers::Ignore, {"Near", "Far"},
+                2.5f},
+        RayCase{"OnlyTheFarLayer", {1, 0, 0}, unlimited, LayerMask::of(LayerB), QueryTriggers::Include, {"Far"}, 5.5f},
+        RayCase{"DirectionNeedNotBeUnit", {7, 0, 0}, unlimited, LayerMask::of(LayerB), QueryTriggers::Include, {"Far"},
+                5.5f},
+        RayCase{"TooShortForTheFarBox", {1, 0, 0}, 4.0f, LayerMask::all(), QueryTriggers::Ignore, {"Near"}, 2.5f},
+        RayCase{"TooShortForAnything", {1, 0, 0}, 1.0f, LayerMask::all(), QueryTriggers::Include, {}, 0.0f},
+        RayCase{"TheOtherWay", {-1, 0, 0}, unlimited, LayerMask::all(), QueryTriggers::Include, {}, 0.0f},
+        RayCase{"NoDirection", {0, 0, 0}, unlimited, LayerMask::all(), QueryTriggers::Include, {}, 0.0f}),
+    CaseName{});
+
+TEST_F(PhysicsTest, RayDownFindsTheGroundUnderAFighter) {
+    floor(11);
+    fighter("Fighter", {0.0f, 0.0f, 0.0f}, LayerA);
+    steps(1);
+    const auto hit = physics_.raycast({0.0f, 0.3f, 0.0f}, {0.0f, -1.0f, 0.0f}, 1.0f, LayerMask::of(11));
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object->name(), "Floor");
+    EXPECT_NEAR(hit->distance, 0.3f, 1e-3f);
+    EXPECT_NEAR(hit->normal.y, 1.0f, 1e-4f);
+    EXPECT_EQ(hit->rigidbody, nullptr);
+}
+
+TEST_F(PhysicsTest, QueriesFindAColliderOnAChildOfABodyAsPartOfIt) {
+    SceneObject& holder = spawn("Holder", {0.0f, 3.0f, 0.0f});
+    Rigidbody& body = add<Rigidbody>(holder);
+    body.useGravity = false;
+    SceneObject& part = spawn("Part", {0.0f, 0.0f, 2.0f}, 0, &holder);
+    auto& sphere = add<SphereCollider>(part);
+    steps(1);
+    EXPECT_EQ(sphere.attachedRigidbody(), &body);
+    const auto hit = physics_.raycast({0.0f, 3.0f, 10.0f}, {0.0f, 0.0f, -1.0f});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider, &sphere);
+    EXPECT_EQ(hit->object, &part);
+    EXPECT_EQ(hit->rigidbody, &body);
+    EXPECT_NEAR(hit->distance, 7.5f, 1e-3f);
+    EXPECT_EQ(namesOf(physics_.overlapSphere({0.0f, 3.0f, 2.0f}, 0.1f)), std::vector<std::string>{"Part"});
+}
+
+TEST_F(PhysicsTest, BodyMadeOfPartsOnTwoChildrenKeepsEachPartInItsPlace) {
+    SceneObject& holder = spawn("Dumbbell", {0.0f, 3.0f, 0.0f});
+    add<Rigidbody>(holder).useGravity = false;
+    add<SphereCollider>(spawn("Left", {-1.0f, 0.0f, 0.0f}, 0, &holder)).radius = 0.3f;
+    add<SphereCollider>(spawn("Right", {1.0f, 0.0f, 0.0f}, 0, &holder)).radius = 0.3f;
+    holder.transform().localRotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(0.0f, 1.0f, 0.0f));
+    steps(1);  // turned a quarter about y: the parts now lie along z, Left at +z
+    const auto down = [&](glm::vec3 from) { return physics_.raycast(from, {0.0f, -1.0f, 0.0f}); };
+    const auto left = down({0.0f, 10.0f, 1.0f});
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->object->name(), "Left");
+    EXPECT_NEAR(left->distance, 6.7f, 1e-3f);
+    const auto right = down({0.0f, 10.0f, -1.0f});
+    ASSERT_TRUE(right);
+    EXPECT_EQ(right->object->name(), "Right");
+    EXPECT_FALSE(down({0.0f, 10.0f, 0.0f})) << "nothing between the parts";
+}
+
+TEST_F(PhysicsTest, StaticColliderFollowsItsTransformAtTheNextStep) {
+    SceneObject& wall = spawn("Wall", {3.0f, 0.0f, 0.0f});
+    box(wall);
+    ASSERT_TRUE(physics_.raycast({}, {1.0f, 0.0f, 0.0f}));
+    wall.transform().localPosition = {0.0f, 0.0f, 5.0f};
+    steps(1);
+    EXPECT_FALSE(physics_.raycast({}, {1.0f, 0.0f, 0.0f}));
+    const auto hit = physics_.raycast({}, {0.0f, 0.0f, 1.0f});
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(hit->distance, 4.5f, 1e-3f);
+}
+
+TEST_F(PhysicsTest, DisabledColliderIsNotFoundUntilEnabledAgain) {
+    auto& collider = box(spawn("Crate", {0.0f, 0.0f, 0.0f}));
+    const auto found = [&] { return !physics_.overlapSphere({}, 0.1f).empty(); };
+    ASSERT_TRUE(found());
+    collider.setEnabled(false);
+    EXPECT_FALSE(found());
+    collider.setEnabled(true);
+    EXPECT_TRUE(found());
+    collider.object().setActive(false);
+    EXPECT_FALSE(found());
+}
+
+}  // namespace
+}  // namespace engine::testing
