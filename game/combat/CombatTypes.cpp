@@ -1,9 +1,13 @@
 #include "game/combat/CombatTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/combat/InputTypes.h"
 #include "game/combat/UnitState.h"
 
 namespace game {
-// Each combat component is added here as it lands.
-void registerCombatTypes(engine::TypeRegistry& types) { types.add<UnitState>(); }
+// Each group of combat components registers itself; this list grows as they land.
+void registerCombatTypes(engine::TypeRegistry& types) {
+    types.add<UnitState>();
+    registerInputTypes(types);
+}
 }  // namespace game
