@@ -12,6 +12,9 @@
 #include "engine/ads/SimulatedAdNetworks.h"
 #include "engine/core/ContentError.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Window.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/core/Log.h"
 #include "engine/core/ProjectSettings.h"
 #include "engine/core/SceneManager.h"
@@ -33,13 +36,13 @@ namespace {
 
 void report(const std::string& line) { std::fprintf(stderr, "brawler: %s\n", line.c_str()); }
 
-// Paces window-mode frames to 60 a second and measures their real duration.
+// Measures each frame's real duration; when asked to, first sleeps so that frames come 60 a second.
 class FramePacer {
 public:
-    double next() {
+    double next(bool sleep) {
         using namespace std::chrono;
         const auto target = last_ + duration_cast<steady_clock::duration>(duration<double>(Runner::HeadlessFrameSeconds));
-        std::this_thread::sleep_until(target);
+        if (sleep) std::this_thread::sleep_until(target);
         const auto now = steady_clock::now();
         const double seconds = duration<double>(now - last_).count();
         last_ = now;
@@ -54,7 +57,10 @@ private:
 
 int Runner::run() {
     engine::log::setVerbose(!options_.quiet);
-    if (!options_.headless) engine::log::info("no window yet in this build: running headless, in real time");
+    if (options_.screenshot && options_.headless) {
+        report("--screenshot needs a window; leave out --headless (under Xvfb on a machine without a screen)");
+        return 2;
+    }
 
     std::optional<ScriptRunner> script;
     if (options_.script) {
@@ -77,10 +83,28 @@ int Runner::run() {
                                              : engine::AudioBackend::Default;
     const auto audioDevice = engine::AudioDevice::open(backend, options_.audioOut);
 
+    // The window and the renderer outlive the world; the world's own systems go before it.
+    std::optional<engine::Window> window;
+    if (!options_.headless) {
+        try {
+            window.emplace(engine::WindowSettings{});
+        } catch (const std::exception& e) {
+            report(std::string("cannot open a window: ") + e.what() + " (run with --headless where there is no screen)");
+            return 1;
+        }
+    }
+    std::unique_ptr<engine::RenderSystem> renderer;
+    if (window)
+        renderer = std::make_unique<engine::Renderer>(*window, BRAWLER_DEFAULT_CONTENT_DIR);
+    else
+        renderer = std::make_unique<engine::NullRenderer>();
+
     engine::World world(BRAWLER_DEFAULT_CONTENT_DIR);
     game::registerAllTypes(world.types());
     engine::PhysicsWorld physics(world);
-    engine::UiSystem ui(world);
+    engine::UiSystem ui(world);  // before the renderer, so the overlay is filled before it is drawn
+    world.addSystem(*renderer);
+    ui.setOverlay(&renderer->overlay());
     engine::AnimationSystem animation(world);
     engine::AudioSystem audio(world, *audioDevice);
     try {
@@ -99,6 +123,7 @@ int Runner::run() {
         return 1;
     }
     world.setStore(*store);
+    if (window) window->setBackgroundHandler([&store] { store->flush(); });  // the app may be closed from there
 
     RunClock clock;
     if (options_.clock) clock.set(*options_.clock);
@@ -130,14 +155,25 @@ int Runner::run() {
     }
 
     EngineScriptContext context(world, clock);
+    if (window) {
+        context.setScreenshotter([&renderer](const std::filesystem::path& file) -> std::string {
+            return renderer->screenshot(file) ? std::string{} : "could not write " + file.string();
+        });
+    }
     FramePacer pacer;
     int exitCode = 0;
     for (std::int64_t frame = 1; !stopRequested_; ++frame) {
-        // The wave writer records in real time, so a run that writes one is paced like a windowed run.
-        const double paced = fixedFrames && !options_.audioOut ? HeadlessFrameSeconds : pacer.next();
-        const double seconds = fixedFrames ? HeadlessFrameSeconds : paced;
+        if (window) {
+            window->pumpEvents(world.input());
+            if (window->quitRequested()) break;
+        }
+        // Headless frames are a fixed 1/60 s. A run that writes a wave file is paced in real time, as the wave
+        // writer records in real time; a window is paced by its vsync.
+        const double measured = pacer.next(!fixedFrames || options_.audioOut.has_value());
+        const double seconds = fixedFrames ? HeadlessFrameSeconds : measured;
         world.frame(seconds);
         clock.frameElapsed(seconds);
+        bool last = options_.frames && frame >= *options_.frames;
         if (script) {
             const ScriptStatus status = script->step(context);
             if (status == ScriptStatus::Failed) {
@@ -145,15 +181,18 @@ int Runner::run() {
                 exitCode = 1;
                 break;
             }
-            if (status != ScriptStatus::Running) break;
-        }
-        if (options_.frames && frame >= *options_.frames) {
-            if (script) {
+            if (status != ScriptStatus::Running) last = true;
+            else if (last) {
                 report(script->name() + " did not finish within " + std::to_string(*options_.frames) + " frames");
                 exitCode = 1;
             }
-            break;
         }
+        if (last && options_.screenshot && !renderer->screenshot(*options_.screenshot)) {
+            report("could not write the screenshot " + options_.screenshot->string());
+            exitCode = 1;
+        }
+        if (window) window->swap();
+        if (last) break;
     }
 
     world.destroySceneObjects();  // their destroy hooks may still write progress

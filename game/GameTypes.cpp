@@ -3,6 +3,7 @@
 #include "engine/anim/AnimationTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "game/combat/CombatTypes.h"
 #include "game/progress/AudioServiceTypes.h"
@@ -15,6 +16,7 @@ void registerAllTypes(engine::TypeRegistry& types) {
     engine::registerAnimationTypes(types);
     engine::registerAudioTypes(types);
     engine::registerPhysicsTypes(types);
+    engine::registerRenderTypes(types);
     registerProgressTypes(types);
     registerAudioServiceTypes(types);
     registerCombatTypes(types);

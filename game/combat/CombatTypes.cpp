@@ -2,6 +2,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/combat/InputTypes.h"
+#include "game/combat/UnitTypes.h"
 #include "game/combat/UnitState.h"
 
 namespace game {
@@ -9,5 +10,6 @@ namespace game {
 void registerCombatTypes(engine::TypeRegistry& types) {
     types.add<UnitState>();
     registerInputTypes(types);
+    registerUnitTypes(types);
 }
 }  // namespace game

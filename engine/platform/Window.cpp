@@ -1,0 +1,134 @@
+#include "engine/platform/Window.h"
+
+#include "engine/core/Log.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+namespace {
+
+constexpr Uint32 Subsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER;
+
+[[noreturn]] void fail(const std::string& what) {
+    const std::string message = what + ": " + SDL_GetError();
+    throw std::runtime_error(message);
+}
+
+// Desktop OpenGL 3.3 core; OpenGL ES 3.0 where that is what the device has. The shaders keep to what both share.
+bool requestContext() {
+#if defined(__ANDROID__)
+    const bool gles = true;
+#else
+    const bool gles = false;
+#endif
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, gles ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    return gles;
+}
+
+}  // namespace
+
+Window::Window(const WindowSettings& settings) {
+    if (SDL_InitSubSystem(Subsystems) != 0) fail("cannot start SDL's video and game controllers");
+    gles_ = requestContext();
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN;
+    if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+                               settings.height, flags);
+    if (!window_) {
+        SDL_QuitSubSystem(Subsystems);
+        fail("cannot open a " + std::to_string(settings.width) + "x" + std::to_string(settings.height) + " window");
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (!context_) {
+        SDL_DestroyWindow(window_);
+        SDL_QuitSubSystem(Subsystems);
+        fail(gles_ ? "cannot create an OpenGL ES 3.0 context" : "cannot create an OpenGL 3.3 core context");
+    }
+    fullscreen_ = settings.fullscreen;
+    log::info(std::string("window opened with SDL's ") + SDL_GetCurrentVideoDriver() + " video driver");
+    if (settings.vsync && SDL_GL_SetSwapInterval(1) != 0)
+        log::info(std::string("vsync is not available, frames are paced by the runner: ") + SDL_GetError());
+}
+
+Window::~Window() {
+    input_.closeDevices();
+    SDL_GL_DeleteContext(context_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(Subsystems);
+}
+
+glm::ivec2 Window::drawableSize() const {
+    glm::ivec2 size;
+    SDL_GL_GetDrawableSize(window_, &size.x, &size.y);
+    return size;
+}
+
+glm::ivec2 Window::windowSize() const {
+    glm::ivec2 size;
+    SDL_GetWindowSize(window_, &size.x, &size.y);
+    return size;
+}
+
+void Window::setFullscreen(bool fullscreen) {
+    if (SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        log::warning(std::string("cannot switch fullscreen ") + (fullscreen ? "on" : "off") + ": " + SDL_GetError());
+        return;
+    }
+    fullscreen_ = fullscreen;
+}
+
+bool Window::handleWindowKeys(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN && event.type != SDL_KEYUP) return false;
+    const SDL_Keycode key = event.key.keysym.sym;
+    const bool altReturn = (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT);
+    if (key != SDLK_F11 && !altReturn) return false;
+    if (event.type == SDL_KEYDOWN && !event.key.repeat) toggleFullscreen();
+    return true;
+}
+
+void Window::pumpEvents(InputState& input) {
+    bool toBackground = false;
+    SdlViewport viewport{glm::vec2(windowSize()), glm::vec2(drawableSize())};
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT:
+                quitRequested_ = true;
+                break;
+            case SDL_APP_TERMINATING:
+                quitRequested_ = true;
+                toBackground = true;
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+            case SDL_APP_DIDENTERBACKGROUND:
+                toBackground = true;
+                input_.releasePointers(input);
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    toBackground = true;
+                    input_.releasePointers(input);
+                } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    viewport = {glm::vec2(windowSize()), glm::vec2(drawableSize())};
+                }
+                break;
+            default:
+                if (!handleWindowKeys(event)) input_.handle(event, viewport, input);
+                break;
+        }
+    }
+    input.screenSize = glm::vec2(drawableSize());  // read afresh: a fullscreen switch above may not have reported yet
+    if (toBackground && backgroundHandler_) backgroundHandler_();
+}
+
+void Window::swap() { SDL_GL_SwapWindow(window_); }
+
+}  // namespace engine

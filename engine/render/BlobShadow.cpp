@@ -1,0 +1,13 @@
+#include "engine/render/BlobShadow.h"
+
+#include <algorithm>
+
+namespace engine {
+
+float BlobShadow::opacityAtHeight(float height) const {
+    const float clamped = std::clamp(opacity, 0.0f, 1.0f);
+    if (fadeHeight <= 0.0f) return height <= 0.0f ? clamped : 0.0f;
+    return clamped * std::clamp(1.0f - height / fadeHeight, 0.0f, 1.0f);
+}
+
+}  // namespace engine

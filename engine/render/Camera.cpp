@@ -1,0 +1,43 @@
+#include "engine/render/Camera.h"
+
+#include "engine/core/World.h"
+#include "engine/render/SceneWalk.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+
+namespace engine {
+
+glm::mat4 Camera::viewMatrix() const {
+    // The camera's pose without scale, inverted, then mirrored in z: OpenGL's view looks along -z while ours
+    // looks along +z with +x on the right, as in the common engines.
+    const glm::mat4 pose =
+        glm::translate(glm::mat4(1.0f), transform().position()) * glm::mat4_cast(transform().rotation());
+    return glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f)) * glm::inverse(pose);
+}
+
+glm::mat4 Camera::projectionMatrix(float aspect) const {
+    const float nearPlane = std::max(nearClip, 0.001f);
+    const float farPlane = std::max(farClip, nearPlane * 2.0f);
+    const float fov = std::clamp(fieldOfView, 1.0f, 179.0f);
+    return glm::perspective(glm::radians(fov), aspect > 0.0f ? aspect : 1.0f, nearPlane, farPlane);
+}
+
+Camera* findMainCamera(const World& world) {
+    for (SceneObject* object : world.findAllWithTag("MainCamera"))
+        for (Camera* camera : object->getComponents<Camera>())
+            if (camera->isActiveAndEnabled()) return camera;
+    Camera* first = nullptr;
+    forEachActiveObject(world, [&](SceneObject& object) {
+        for (Camera* camera : object.getComponents<Camera>())
+            if (camera->isActiveAndEnabled()) {
+                first = camera;
+                return false;
+            }
+        return true;
+    });
+    return first;
+}
+
+}  // namespace engine

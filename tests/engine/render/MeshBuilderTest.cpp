@@ -1,0 +1,97 @@
+// Primitive meshes: how many vertices each shape has, that normals are unit length and point out, that the
+// triangles wind counter-clockwise seen from outside, and that the bounds match the sizes asked for.
+
+#include "engine/render/MeshBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/gtc/epsilon.hpp>
+
+namespace engine {
+namespace {
+
+constexpr int Ring = MeshBuilder::RoundSegments + 1;  // vertices per ring of a round shape (the seam doubled)
+
+struct ShapeCase {
+    const char* name;
+    MeshParams params;
+    std::size_t vertices;
+    glm::vec3 boundsMin;
+    glm::vec3 boundsMax;
+    glm::vec3 centreOfNormals;  // the point outward normals point away from (the axis for round sides)
+};
+
+void PrintTo(const ShapeCase& c, std::ostream* out) { *out << c.name; }
+
+const ShapeCase shapeCases[] = {
+    {"box", {MeshShape::Box, {2.0f, 1.0f, 4.0f}, 0.0f, 0.0f}, 24, {-1.0f, -0.5f, -2.0f}, {1.0f, 0.5f, 2.0f}, {}},
+    {"plane", {MeshShape::Plane, {10.0f, 3.0f, 6.0f}, 0.0f, 0.0f}, 4, {-5.0f, 0.0f, -3.0f}, {5.0f, 0.0f, 3.0f},
+     {0.0f, -1.0f, 0.0f}},
+    {"sphere", {MeshShape::Sphere, {}, 0.75f, 0.0f}, (MeshBuilder::SphereRings + 1) * Ring, glm::vec3(-0.75f),
+     glm::vec3(0.75f), {}},
+    {"capsule", {MeshShape::Capsule, {}, 0.5f, 3.0f}, 2 * (MeshBuilder::CapRings + 1) * Ring, {-0.5f, -1.5f, -0.5f},
+     {0.5f, 1.5f, 0.5f}, {}},
+    {"cylinder", {MeshShape::Cylinder, {}, 0.25f, 1.0f}, 2 * Ring + 2 * (MeshBuilder::RoundSegments + 1),
+     {-0.25f, -0.5f, -0.25f}, {0.25f, 0.5f, 0.25f}, {}},
+};
+
+class Shapes : public ::testing::TestWithParam<ShapeCase> {};
+
+TEST_P(Shapes, HaveTheExpectedVertexCountAndBounds) {
+    const ShapeCase& c = GetParam();
+    const MeshData mesh = MeshBuilder::build(c.params);
+    EXPECT_EQ(mesh.vertices.size(), c.vertices);
+    EXPECT_EQ(mesh.indices.size() % 3, 0u);
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(mesh.boundsMin, c.boundsMin, 1e-5f)))
+        << mesh.boundsMin.x << " " << mesh.boundsMin.y << " " << mesh.boundsMin.z;
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(mesh.boundsMax, c.boundsMax, 1e-5f)))
+        << mesh.boundsMax.x << " " << mesh.boundsMax.y << " " << mesh.boundsMax.z;
+}
+
+TEST_P(Shapes, HaveUnitNormalsPointingOutOfTheSurface) {
+    const MeshData mesh = MeshBuilder::build(GetParam().params);
+    for (const MeshVertex& v : mesh.vertices) {
+        EXPECT_NEAR(glm::length(v.normal), 1.0f, 1e-5f);
+        // Every shape here is convex about its centre: the surface point lies on the normal's side.
+        EXPECT_GT(glm::dot(v.normal, v.position - GetParam().centreOfNormals), 0.0f)
+            << "at " << v.position.x << " " << v.position.y << " " << v.position.z;
+    }
+}
+
+TEST_P(Shapes, WindTrianglesCounterClockwiseSeenFromOutside) {
+    const MeshData mesh = MeshBuilder::build(GetParam().params);
+    ASSERT_FALSE(mesh.indices.empty());
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        ASSERT_LT(mesh.indices[i + 2], mesh.vertices.size());
+        const MeshVertex &a = mesh.vertices[mesh.indices[i]], &b = mesh.vertices[mesh.indices[i + 1]],
+                         &c = mesh.vertices[mesh.indices[i + 2]];
+        const glm::vec3 face = glm::cross(b.position - a.position, c.position - a.position);
+        ASSERT_GT(glm::length(face), 0.0f) << "triangle " << i / 3 << " is degenerate";
+        EXPECT_GT(glm::dot(face, a.normal + b.normal + c.normal), 0.0f) << "triangle " << i / 3 << " faces inwards";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MeshBuilder, Shapes, ::testing::ValuesIn(shapeCases),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST(MeshBuilder, ACapsuleShorterThanItsCapsIsBuiltAsTheirSphere) {
+    const MeshData mesh = MeshBuilder::build({MeshShape::Capsule, {}, 0.5f, 0.2f});
+    EXPECT_NEAR(mesh.boundsMin.y, -0.5f, 1e-5f);
+    EXPECT_NEAR(mesh.boundsMax.y, 0.5f, 1e-5f);
+}
+
+TEST(MeshParams, SharesOneKeyAcrossTheNumbersAShapeDoesNotUse) {
+    EXPECT_EQ((MeshParams{MeshShape::Box, {1, 2, 3}, 0.1f, 5.0f}.normalized()),
+              (MeshParams{MeshShape::Box, {1, 2, 3}, 0.9f, 1.0f}.normalized()));
+    EXPECT_EQ((MeshParams{MeshShape::Sphere, {1, 2, 3}, 0.5f, 5.0f}.normalized()),
+              (MeshParams{MeshShape::Sphere, {7, 7, 7}, 0.5f, 1.0f}.normalized()));
+    EXPECT_EQ((MeshParams{MeshShape::Plane, {4, 1, 4}, 0.5f, 1.0f}.normalized()),
+              (MeshParams{MeshShape::Plane, {4, 9, 4}, 0.5f, 1.0f}.normalized()));
+    EXPECT_NE((MeshParams{MeshShape::Capsule, {}, 0.5f, 2.0f}.normalized()),
+              (MeshParams{MeshShape::Capsule, {}, 0.5f, 3.0f}.normalized()));
+    EXPECT_NE((MeshParams{MeshShape::Capsule, {}, 0.5f, 2.0f}.normalized()),
+              (MeshParams{MeshShape::Cylinder, {}, 0.5f, 2.0f}.normalized()));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,1 +1,0 @@
-// Placeholder until the module's first test lands; delete it then.
