@@ -1,7 +1,9 @@
 #include "game/combat/CombatTypes.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/combat/AttackTypes.h"
 #include "game/combat/InputTypes.h"
+#include "game/combat/MovementTypes.h"
 #include "game/combat/UnitTypes.h"
 #include "game/combat/UnitState.h"
 
@@ -11,5 +13,7 @@ void registerCombatTypes(engine::TypeRegistry& types) {
     types.add<UnitState>();
     registerInputTypes(types);
     registerUnitTypes(types);
+    registerMovementTypes(types);
+    registerAttackTypes(types);
 }
 }  // namespace game

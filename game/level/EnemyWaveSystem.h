@@ -1,0 +1,75 @@
+#pragma once
+// The wave system of one level layout: the level's waves of units and its objective settings. It wakes when
+// its layout is activated: it becomes `instance`, so the level manager finds the start point, and hides every
+// unit until its wave begins. Enabling it freezes the game (time scale 0) until the objective panel's control
+// or a resume lets time run again.
+//
+// This holds the level data and the start of a level. Releasing the waves, counting destroyed units and
+// deciding the level's outcome build on it.
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/TypeBuilder.h"
+#include "game/level/EnemyWave.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class SceneObject;
+}
+
+namespace game {
+
+class EnemyWaveSystem : public engine::Component {
+public:
+    static constexpr std::string_view typeName = "EnemyWaveSystem";
+    static void describe(engine::TypeBuilder<EnemyWaveSystem>& type) {
+        type.field("MaxAttackers", &EnemyWaveSystem::MaxAttackers)
+            .field("EnemyWaves", &EnemyWaveSystem::EnemyWaves)
+            .field("currentWave", &EnemyWaveSystem::currentWave)
+            .field("activateSlowMotionOnLastHit", &EnemyWaveSystem::activateSlowMotionOnLastHit)
+            .field("effectDuration", &EnemyWaveSystem::effectDuration)
+            .field("Girlmission", &EnemyWaveSystem::Girlmission)
+            .field("Girlisfree", &EnemyWaveSystem::Girlisfree)
+            .field("obj0", &EnemyWaveSystem::obj0)
+            .field("obj1", &EnemyWaveSystem::obj1)
+            .field("timefinish", &EnemyWaveSystem::timefinish)
+            .field("isbonuslevel", &EnemyWaveSystem::isbonuslevel)
+            .field("istimelimitlevel", &EnemyWaveSystem::istimelimitlevel)
+            .field("levelObjectivetext", &EnemyWaveSystem::levelObjectivetext)
+            .field("PlayerPosition", &EnemyWaveSystem::PlayerPosition)
+            .field("Leveltime", &EnemyWaveSystem::Leveltime)
+            .field("Levelprice", &EnemyWaveSystem::Levelprice)
+            .field("totalEnemies", &EnemyWaveSystem::totalEnemies);
+    }
+
+    // The active layout's wave system: the last one that woke.
+    static inline engine::Handle<EnemyWaveSystem> instance;
+
+    int MaxAttackers = 3;                 // how many enemies attack at once
+    std::vector<EnemyWave> EnemyWaves;    // the waves in play order
+    int currentWave = 0;                  // the wave being fought, = the number of cleared waves
+    bool activateSlowMotionOnLastHit = false;  // slow motion when the last wave is cleared
+    float effectDuration = 1.5f;          // seconds of that slow motion
+    bool Girlmission = false;             // the level also needs the girl freed
+    bool Girlisfree = false;              // the fighter has touched the girl
+    bool obj0 = false;                    // objective: every wave cleared
+    bool obj1 = false;                    // objective: a bonus level's countdown has ended
+    bool timefinish = false;              // a time-limit level's countdown has ended
+    bool isbonuslevel = false;            // a countdown runs, coins count, and its end wins
+    bool istimelimitlevel = false;        // a countdown runs, and its end loses
+    std::string levelObjectivetext;       // shown on the objective panel
+    engine::Handle<engine::SceneObject> PlayerPosition;  // the fighter starts at its position and rotation
+    float Leveltime = 0.0f;               // countdown length in seconds for bonus and time-limit levels
+    int Levelprice = 0;                   // coins paid for winning the level
+    int totalEnemies = 0;                 // units in all waves, summed at start-up
+
+protected:
+    // Becomes instance; when enabled, drops empty entries from every wave and hides every unit.
+    void awake() override;
+    // Freezes the game until the objective panel (or a resume) lets time run.
+    void onEnable() override;
+};
+
+}  // namespace game

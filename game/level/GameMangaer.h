@@ -1,0 +1,138 @@
+#pragma once
+// The level scene's manager: one per load of "01_Game", reached through `instance`. At start-up it reads the
+// mode saved under "ModetoPlay" and activates that mode's part of the scene; the layout controllers then ask
+// it to place the chosen fighter at the level's start point under the objective panel. It drives the
+// progress bar and answers the pause, resume, restart, next-level and home controls with their ads. It also
+// holds the panels, texts and counters the level's end uses.
+//
+// The lists indexed by the menu's selections (Characters, playericononprogressbar, belts, Modes) are
+// range-checked: a selection without an entry is logged as an error naming the list and the value, and that
+// step is skipped, so a level started without the menu's choices runs without a fighter instead of failing.
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Routine.h"
+#include "engine/core/TypeBuilder.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiImage.h"
+
+#include <vector>
+
+namespace engine {
+class SceneObject;
+}
+
+namespace game {
+
+class GameMangaer : public engine::Component {
+public:
+    static constexpr std::string_view typeName = "GameMangaer";
+    static void describe(engine::TypeBuilder<GameMangaer>& type);
+
+    // The listener type of onrespawn: no arguments, no result.
+    using ondeathevent = engine::Event<>::Callback;
+
+    using ObjectRef = engine::Handle<engine::SceneObject>;
+    using TextRef = engine::Handle<engine::Text>;
+
+    ObjectRef Confetti;                     // confetti above the fighter at the victory dance
+    std::vector<ObjectRef> panels;          // 1 the fail panel, 2 the level-complete panel, 3 the in-level HUD
+    ObjectRef StartObjectivepanel;          // shown when the fighter is placed; the scene closes it
+    ObjectRef Pooler;                       // the object pool, activated when the versus fighter is placed
+    TextRef LevelObjectiveText;             // the objective on StartObjectivepanel
+    TextRef TotalPrizeText;                 // level-complete panel texts
+    TextRef Startext;
+    TextRef BonusRewardTxt;
+    TextRef CoinsPickRwdTxt;
+    TextRef levelfailedtotalprizetext;      // the fail panel's prize
+    TextRef progresspercent;                // the percentage beside the progress bar
+    std::vector<ObjectRef> belts;           // one per belt, element = belt number - 1
+    std::vector<ObjectRef> Modes;           // the mode objects, element = mode number
+    std::vector<ObjectRef> Characters;      // fighter prototypes, element = fighter index
+    std::vector<ObjectRef> stars;           // level-complete stars
+    std::vector<ObjectRef> Beltimg;         // belt images of the new-belt notice, element = belt number
+    std::vector<ObjectRef> RewardButtons;   // reward-multiplier buttons
+    std::vector<engine::Handle<engine::UiImage>> playericononprogressbar;  // icons, element = fighter index
+    ObjectRef Restartbutton;                // level-complete panel controls
+    ObjectRef nextbutton;
+    ObjectRef pausebtn;                     // the HUD's pause control
+    std::vector<ObjectRef> failpanelbutton; // fail panel controls
+    ObjectRef Pausepanel;
+    ObjectRef beltnotisimage;               // the frame of the new-belt notice
+    ObjectRef coincounterbox;               // coin counter of bonus levels
+    ObjectRef timeimage;                    // countdown of bonus and time-limit levels
+    ObjectRef Revivepanel;                  // the revive offer
+    ObjectRef PrevPosbeforRevived;          // marker of the revive point
+    engine::Handle<engine::Slider> Progressbar;     // level progress; its maximum is the level's unit count
+    engine::Handle<engine::UiImage> progressicon;   // the fighter's icon on the progress bar
+    ObjectRef instantiatedPlayer;           // the live fighter, made by the placing and by the revive
+    bool usefallitem = false;               // the falling-box cycle may run
+    static inline bool isboxfalling = false;  // a falling-box cycle is under way; cleared at each start-up
+    TextRef coincounter;                    // HUD coin count
+    bool isgamecompleted = false;           // the level has ended (won, or lost by the time limit)
+    bool isgamefailed = false;              // the fighter is down and not yet revived
+    float maxhealth = 0.0f;                 // MaxHp of the chosen fighter's prototype, read at start-up
+    static inline engine::Handle<GameMangaer> instance;  // the scene's manager
+    int fixedpriceformultiplayer = 0;       // prize of a versus win, 50 to 99, drawn at start-up
+    float Averagehealth = 0.0f;             // health score of the level's end
+    int totalReward = 0;                    // coins paid for the completed level
+    int lvlfailprize = 0;                   // coins paid for the failed level
+    float Progper = 0.0f;                   // progress in percent, unrounded
+    int progressvalininteger = 0;           // progress in percent, truncated toward zero
+    // Raised once by a revive after the new fighter is placed. Listeners add themselves when enabled and
+    // remove themselves (by owner) when disabled.
+    static inline engine::Event<> onrespawn;
+
+    // Activate the mode object of adventure, versus (also hiding the pause control), destruction, monster.
+    void advaturemood();
+    void multiplayer();
+    void Destrution();
+    void Monster();
+
+    // Places a copy of the chosen fighter at the active wave system's PlayerPosition and shows the objective
+    // panel with the level's objective. The layout controllers call it once the level layout is active.
+    void characteractive();
+
+    // One more unit destroyed: the bar's value rises by 1 (clamped at its maximum) and the percentage texts
+    // follow the clamped value.
+    void increaseprogress();
+
+    // Interstitial, click, pause panel shown, time frozen, falling boxes held.
+    void pausebutton();
+    // Click, time running, pause panel hidden, falling boxes allowed.
+    void resume();
+    // Time running; the objective panel's confirm control calls it.
+    void timeon();
+
+    // Interstitial, click, the level number of the mode being played raised by 1, the level scene reloaded.
+    void next();
+    // Interstitial, click, the level scene reloaded.
+    void onrestart();
+    // Level-complete panel: video ad, click, the menu. After the fifth level of a belt the new-belt notice is
+    // shown first for 3 seconds.
+    void Home();
+    // Pause and fail panels: video ad, click, the menu; no belt notice.
+    void Homerefpausenandfail();
+    // The scene transition effect's sound.
+    void soundtransiction();
+
+protected:
+    void awake() override;
+    void start() override;
+
+private:
+    // The fighter prototype of the selection, or nullptr (logged).
+    const engine::SceneObject* chosenFighter() const;
+    void showChosenIcon();
+    void readMaxHealth();
+    void showProgressBar(bool shown);
+    void activateMode(int mode);
+    void activateBelt();
+    // The video ad, the click, time running and the menu loaded.
+    void goToMenu();
+    engine::Routine shownewbeltisunlockpanel();
+};
+
+}  // namespace game

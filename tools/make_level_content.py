@@ -1,0 +1,320 @@
+#!/usr/bin/env python3
+"""Writes the level layouts of the level scene "01_Game" as prototypes in content/prototypes/.
+
+    LevelsBelt1.json .. LevelsBelt4.json   an adventure belt: its Beltlevelmanager and five level layouts
+    LevelsDestruction.json                 the destruction mode object: environments and level layouts
+    LevelsMonster.json                     the monster mode object: environments and level layouts
+    PropCrate.json, PropCar.json, ...      the street props the layouts place
+
+Each layout is an inactive object "LevelN" holding the level's EnemyWaveSystem (its objective, prize and start
+point), the start point "PlayerPosition" and a row of street props. The props are drawn from a seeded random
+source, so running this again gives the same files. The scene instances these prototypes; edit this file, not
+its output, and commit both.
+
+    python3 tools/make_level_content.py          write the files
+    python3 tools/make_level_content.py --check  exit 1 when a committed file differs from what would be written
+"""
+
+import json
+import pathlib
+import random
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+PROTOTYPES = ROOT / "content" / "prototypes"
+
+BELTS = 4
+LEVELS_PER_BELT = 5
+DESTRUCTION_LEVELS = 3
+MONSTER_LEVELS = 3
+
+# The fighter starts on the left of the screen and fights toward the right, which is world -x (the camera
+# looks along -z); rotation y -90 faces -x.
+START_POSITION = [12, 0, 0]
+START_ROTATION = [0, -90, 0]
+# Props stand along the street between these x values, clear of the start point.
+PROP_X_RANGE = (-38.0, 8.0)
+BACK_ROW_Z = (-4.6, -3.2)   # in front of the buildings
+FRONT_ROW_Z = (3.4, 4.4)    # near the camera: only low props
+
+ADVENTURE_OBJECTIVES = [
+    "Beat up every thug on the street",
+    "Clear the block of the gang",
+    "Survive the ambush",
+    "Drive the gang out of the alley",
+    "Knock out the gang's boss",
+]
+DESTRUCTION_OBJECTIVES = ["Smash every car on the street", "Wreck the whole car park", "Leave nothing standing"]
+MONSTER_OBJECTIVES = ["Defeat the monsters in the street", "Stop the monster pack", "Beat the monster leader"]
+
+
+def rgba(r, g, b, a=1.0):
+    return [r, g, b, a]
+
+
+def box(name, position, size, color, rotation=None):
+    obj = {"name": name, "position": position}
+    if rotation:
+        obj["rotation"] = rotation
+    obj["components"] = [{"type": "MeshRenderer", "shape": "Box", "size": size, "material": {"color": color}}]
+    return obj
+
+
+def cylinder(name, position, radius, height, color, rotation=None):
+    obj = {"name": name, "position": position}
+    if rotation:
+        obj["rotation"] = rotation
+    obj["components"] = [{"type": "MeshRenderer", "shape": "Cylinder", "radius": radius, "height": height,
+                          "material": {"color": color}}]
+    return obj
+
+
+def sphere(name, position, radius, color):
+    return {"name": name, "position": position,
+            "components": [{"type": "MeshRenderer", "shape": "Sphere", "radius": radius,
+                            "material": {"color": color}}]}
+
+
+def group(name, position, children, rotation=None):
+    obj = {"name": name, "position": position}
+    if rotation:
+        obj["rotation"] = rotation
+    obj["children"] = children
+    return obj
+
+
+def r2(value):
+    return round(value, 2)
+
+
+# --- props: small prototypes of their own ("PropCrate"), placed by the layouts as instances ---
+
+BROWN = rgba(0.55, 0.38, 0.2)
+TYRE = rgba(0.08, 0.08, 0.08)
+
+PROP_PROTOTYPES = {
+    "PropCrate": box("Crate", [0, 0, 0], [1, 1, 1], BROWN),
+    "PropCrateStack": group("CrateStack", [0, 0, 0], [
+        box("Crate", [0, 0.5, 0], [1, 1, 1], BROWN),
+        box("Crate", [1.05, 0.5, 0], [1, 1, 1], rgba(0.5, 0.34, 0.18)),
+        box("Crate", [0.5, 1.5, 0], [1, 1, 1], rgba(0.6, 0.42, 0.22), [0, 20, 0]),
+    ]),
+    "PropBarrel": cylinder("Barrel", [0, 0, 0], 0.4, 1.1, rgba(0.7, 0.15, 0.1)),
+    # The root is the body, so that a layout repaints a car by overriding the root's MeshRenderer.
+    "PropCar": {"name": "Car", "components": box("", [0, 0, 0], [3.8, 0.8, 1.8], rgba(0.8, 0.1, 0.1))["components"],
+                "children": [box("Cabin", [-0.2, 0.7, 0], [2.1, 0.65, 1.6], rgba(0.2, 0.25, 0.3)),
+                             cylinder("WheelFront", [1.2, -0.25, 0], 0.35, 1.9, TYRE, [90, 0, 0]),
+                             cylinder("WheelBack", [-1.2, -0.25, 0], 0.35, 1.9, TYRE, [90, 0, 0])]},
+    "PropDumpster": box("Dumpster", [0, 0, 0], [2.0, 1.3, 1.1], rgba(0.16, 0.42, 0.24)),
+    "PropLampPost": group("LampPost", [0, 0, 0], [
+        cylinder("Pole", [0, 2.0, 0], 0.1, 4.0, rgba(0.25, 0.25, 0.28)),
+        box("Lamp", [0, 4.05, 0.35], [0.3, 0.2, 0.8], rgba(1.0, 0.95, 0.7)),
+    ]),
+    "PropTrashBags": group("TrashBags", [0, 0, 0], [
+        sphere("Bag", [0, 0.35, 0], 0.38, rgba(0.1, 0.1, 0.12)),
+        sphere("Bag", [0.55, 0.3, 0.2], 0.32, rgba(0.12, 0.12, 0.14)),
+    ]),
+    "PropHydrant": cylinder("Hydrant", [0, 0, 0], 0.18, 0.7, rgba(0.8, 0.12, 0.1)),
+    "PropBench": group("Bench", [0, 0, 0], [
+        box("Seat", [0, 0.45, 0], [1.8, 0.1, 0.5], rgba(0.45, 0.3, 0.18)),
+        box("Back", [0, 0.8, -0.22], [1.8, 0.5, 0.08], rgba(0.45, 0.3, 0.18)),
+    ]),
+}
+
+# How high each prop's origin stands above the street (the centre of a plain shape, the ground for a group).
+PROP_HEIGHT = {"PropCrate": 0.5, "PropBarrel": 0.55, "PropCar": 0.6, "PropDumpster": 0.65, "PropHydrant": 0.35}
+
+
+def repaint(color):
+    return [{"type": "MeshRenderer", "material": {"color": color}}]
+
+
+def place(prototype, x, z, yaw=0, paint=None):
+    obj = {"prototype": prototype, "position": [x, PROP_HEIGHT.get(prototype, 0), z]}
+    if yaw:
+        obj["rotation"] = [0, yaw, 0]
+    if paint:
+        obj["components"] = repaint(paint)
+    return obj
+
+
+def crate(rng, x, z, palette):
+    return place("PropCrate", x, z, rng.choice([0, 15, 30, 45]))
+
+
+def crate_stack(rng, x, z, palette):
+    return place("PropCrateStack", x, z)
+
+
+def barrel(rng, x, z, palette):
+    return place("PropBarrel", x, z, paint=rng.choice(palette["barrels"]))
+
+
+def car(rng, x, z, palette):
+    return place("PropCar", x, z, rng.choice([0, 180]), paint=rng.choice(palette["cars"]))
+
+
+def dumpster(rng, x, z, palette):
+    return place("PropDumpster", x, z)
+
+
+def lamp_post(rng, x, z, palette):
+    return place("PropLampPost", x, z)
+
+
+def trash_bags(rng, x, z, palette):
+    return place("PropTrashBags", x, z)
+
+
+def hydrant(rng, x, z, palette):
+    return place("PropHydrant", x, z)
+
+
+def bench(rng, x, z, palette):
+    return place("PropBench", x, z)
+
+
+BACK_PROPS = [crate, crate_stack, barrel, car, dumpster, lamp_post, trash_bags, bench]
+FRONT_PROPS = [crate, barrel, trash_bags, hydrant]
+
+PALETTES = {
+    "adventure": {"barrels": [rgba(0.7, 0.15, 0.1), rgba(0.15, 0.3, 0.7)],
+                  "cars": [rgba(0.8, 0.1, 0.1), rgba(0.1, 0.3, 0.8), rgba(0.9, 0.75, 0.1), rgba(0.85, 0.85, 0.85)]},
+    "destruction": {"barrels": [rgba(0.85, 0.45, 0.05)],
+                    "cars": [rgba(0.7, 0.1, 0.1), rgba(0.2, 0.5, 0.2), rgba(0.3, 0.3, 0.8), rgba(0.6, 0.6, 0.6)]},
+    "monster": {"barrels": [rgba(0.3, 0.6, 0.2), rgba(0.4, 0.1, 0.5)],
+                "cars": [rgba(0.25, 0.2, 0.35), rgba(0.3, 0.3, 0.3)]},
+}
+
+
+def props(rng, palette, back_count, front_count, favour=None):
+    """A row of props along the street, spaced so that none overlaps the next."""
+    chosen = []
+    for row, count, kinds, z_range in (("back", back_count, BACK_PROPS, BACK_ROW_Z),
+                                       ("front", front_count, FRONT_PROPS, FRONT_ROW_Z)):
+        low, high = PROP_X_RANGE
+        step = (high - low) / count
+        for i in range(count):
+            x = r2(low + step * (i + 0.25 + 0.5 * rng.random()))
+            z = r2(rng.uniform(*z_range))
+            make = rng.choice(favour) if favour and row == "back" and rng.random() < 0.6 else rng.choice(kinds)
+            chosen.append(make(rng, x, z, palette))
+    return chosen
+
+
+def layout(root_path, number, objective, price, palette, rng, back_count=8, front_count=3, favour=None):
+    path = f"{root_path}/Level{number}"
+    return {
+        "name": f"Level{number}",
+        "active": False,
+        "components": [{"type": "EnemyWaveSystem", "MaxAttackers": 3, "EnemyWaves": [],
+                        "levelObjectivetext": objective, "PlayerPosition": f"{path}/PlayerPosition",
+                        "Levelprice": price}],
+        "children": [
+            {"name": "PlayerPosition", "position": START_POSITION, "rotation": START_ROTATION},
+            group("Props", [0, 0, 0], props(rng, palette, back_count, front_count, favour)),
+        ],
+    }
+
+
+def belt(number):
+    rng = random.Random(f"belt-{number}")
+    root = f"/Belt{number}"
+    levels = []
+    for level in range(1, LEVELS_PER_BELT + 1):
+        index = (number - 1) * LEVELS_PER_BELT + level - 1
+        levels.append(layout(root, level, ADVENTURE_OBJECTIVES[level - 1], 100 + 20 * index,
+                             PALETTES["adventure"], rng))
+    return {
+        "name": f"Belt{number}",
+        "components": [{"type": "Beltlevelmanager",
+                        "Levels": [f"{root}/Level{level}" for level in range(1, LEVELS_PER_BELT + 1)]}],
+        "children": levels,
+    }
+
+
+def environment(name, pieces):
+    return {"name": name, "active": False, "children": pieces}
+
+
+def destruction_environments():
+    scrapyard = [box("Fence", [x, 1.2, -8.2], [7.6, 2.4, 0.1], rgba(0.45, 0.45, 0.4)) for x in (-30, -22, -14, -6, 2)]
+    scrapyard += [cylinder("TyrePile", [x, 0.5, -6.5], 0.7, 1.0, rgba(0.1, 0.1, 0.1)) for x in (-26, -9, 5)]
+    car_park = [box("ParkingLine", [x, 0.01, -3.9], [0.15, 0.02, 2.4], rgba(0.95, 0.95, 0.9)) for x in range(-36, 9, 4)]
+    car_park += [box("Barrier", [x, 0.5, -6.2], [3.5, 1.0, 0.3], rgba(0.9, 0.75, 0.1)) for x in (-28, -16, -4)]
+    return [environment("Scrapyard", scrapyard), environment("CarPark", car_park)]
+
+
+def monster_environments():
+    night = [box("Billboard", [x, 6.5, -10.4], [6, 3, 0.2], rgba(0.3, 0.1, 0.4)) for x in (-25, -5)]
+    night += [sphere("GlowOrb", [x, 4.5, -7.5], 0.3, rgba(0.4, 1.0, 0.5)) for x in (-32, -18, -2)]
+    factory = [cylinder("Chimney", [x, 8, -14], 1.0, 16, rgba(0.35, 0.3, 0.28)) for x in (-30, -12, 6)]
+    factory += [box("Pipe", [-12, 3.2, -8.6], [40, 0.5, 0.5], rgba(0.5, 0.45, 0.4))]
+    return [environment("NightStreet", night), environment("Factory", factory)]
+
+
+def mode_object(name, controller, count, objectives, base_price, palette_name, environments, favour):
+    rng = random.Random(f"{name.lower()}-levels")
+    root = f"/{name}"
+    levels = [layout(f"{root}/Levels", n, objectives[n - 1], base_price + 25 * n, PALETTES[palette_name], rng,
+                     back_count=9, front_count=3, favour=favour)
+              for n in range(1, count + 1)]
+    return {
+        "name": name,
+        "components": [{"type": controller,
+                        "Levels": [f"{root}/Levels/Level{n}" for n in range(1, count + 1)],
+                        "randomenviroment": [f"{root}/Environments/{env['name']}" for env in environments]}],
+        "children": [group("Environments", [0, 0, 0], environments), group("Levels", [0, 0, 0], levels)],
+    }
+
+
+def outputs():
+    files = {f"{name}.json": tree for name, tree in PROP_PROTOTYPES.items()}
+    files.update({f"LevelsBelt{n}.json": belt(n) for n in range(1, BELTS + 1)})
+    files["LevelsDestruction.json"] = mode_object("Destruction", "destructionmodeingame", DESTRUCTION_LEVELS,
+                                                  DESTRUCTION_OBJECTIVES, 150, "destruction",
+                                                  destruction_environments(), [car, crate_stack, barrel])
+    files["LevelsMonster.json"] = mode_object("Monster", "monstermodeingame", MONSTER_LEVELS, MONSTER_OBJECTIVES,
+                                              200, "monster", monster_environments(), None)
+    return files
+
+
+# --- a JSON layout a reviewer can read: whatever fits on a line stays on one line ---
+
+LINE = 118
+
+
+def dump(value, indent=0, lead=0):
+    """`indent` is the line's indentation, `lead` the width already used on the first line (a key)."""
+    flat = json.dumps(value)
+    if indent + lead + len(flat) <= LINE or not isinstance(value, (dict, list)) or not value:
+        return flat
+    pad = " " * (indent + 2)
+    if isinstance(value, list):
+        items = [pad + dump(item, indent + 2) for item in value]
+    else:
+        items = [pad + json.dumps(key) + ": " + dump(item, indent + 2, len(json.dumps(key)) + 2)
+                 for key, item in value.items()]
+    opening, closing = ("[", "]") if isinstance(value, list) else ("{", "}")
+    return opening + "\n" + ",\n".join(items) + "\n" + " " * indent + closing
+
+
+def main():
+    check = "--check" in sys.argv[1:]
+    stale = []
+    for name, tree in outputs().items():
+        text = dump(tree) + "\n"
+        path = PROTOTYPES / name
+        if check:
+            if not path.exists() or path.read_text() != text:
+                stale.append(name)
+        else:
+            path.write_text(text)
+    if stale:
+        print("out of date, run tools/make_level_content.py: " + ", ".join(stale))
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
