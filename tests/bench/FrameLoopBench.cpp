@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 namespace {
 
 // Small per-frame work of the kind game components do: read the time, move a little.
@@ -63,9 +65,10 @@ void populate(engine::World& world, int objects, int routines) {
 void BM_Frame(benchmark::State& state) {
     engine::World world;
     populate(world, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    const auto begin = std::chrono::steady_clock::now();
     for (auto _ : state) world.frame(1.0 / 60.0);
-    state.counters["fraction_of_60Hz_frame"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) / 60.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    state.counters["percent_of_60Hz_frame"] = 100.0 * seconds / static_cast<double>(state.iterations()) * 60.0;
 }
 BENCHMARK(BM_Frame)->Args({1000, 1000})->Args({100, 100})->Unit(benchmark::kMicrosecond);
 
