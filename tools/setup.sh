@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config python3
   libsdl2-dev libepoxy-dev libglm-dev libbullet-dev libopenal-dev
   libsqlite3-dev sqlite3 nlohmann-json3-dev libfreetype-dev libstb-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
