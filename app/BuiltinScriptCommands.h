@@ -9,7 +9,7 @@
 //   clock set "yyyy/MM/dd HH:mm:ss",   clock advance SECONDS
 //   log TEXT...                        write the rest of the line, as written, to the log
 //   quit                               end the script and the run, successfully
-//   click, down, up, drag, key, screenshot, ad   playing as a player does (InputScriptCommands.cpp)
+//   click, down, up, drag, key, screenshot, ad, select   playing as a player does (InputScriptCommands.cpp)
 
 #include "app/ScriptCommandRegistry.h"
 
@@ -24,7 +24,7 @@ void addWaitingScriptCommands(ScriptCommandRegistry& registry);
 // expect, store, clock, log and quit: the commands that act at once.
 void addImmediateScriptCommands(ScriptCommandRegistry& registry);
 
-// click, down, up, drag, key, screenshot and ad: pointers, keys and the screen.
+// click, down, up, drag, key, screenshot, ad and select: pointers, keys, the screen and the menu's selections.
 void addInputScriptCommands(ScriptCommandRegistry& registry);
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/store/ProgressStore.h"
 #include "engine/ui/UiSystem.h"
+#include "game/progress/SelectionFields.h"
 
 namespace app {
 namespace {
@@ -112,6 +113,18 @@ std::string EngineScriptContext::closeAd(bool skip) {
     case engine::AdScreenResult::NothingOnScreen: return "no full-screen ad is on screen";
     case engine::AdScreenResult::NotClosableYet: return "the ad cannot be closed yet (its video still plays)";
     }
+    return {};
+}
+
+std::string EngineScriptContext::setSelection(const std::string& name, int value) {
+    int* field = game::selections::find(name);
+    if (!field) {
+        std::string known;
+        for (const auto& entry : game::selections::allFields())
+            known += (known.empty() ? "" : ", ") + std::string(entry.name);
+        return "no selection called " + name + " (known: " + known + ")";
+    }
+    *field = value;
     return {};
 }
 

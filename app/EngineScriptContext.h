@@ -36,6 +36,7 @@ public:
     void pushKey(const std::string& key, bool down) override;
     std::string screenshot(const std::filesystem::path& file) override;
     std::string closeAd(bool skip) override;
+    std::string setSelection(const std::string& name, int value) override;
     double realTime() override;
     void log(const std::string& text) override;
 

@@ -7,6 +7,7 @@
 //   key down|up KEY             a key goes down or up
 //   screenshot FILE             a picture of the screen (needs a window)
 //   ad close|skip               close the full-screen ad, or skip it without its reward
+//   select NAME VALUE           set one of the menu's selections (beltNum, levelNumber, ...) as the menu would
 // Each waits for the frame that receives its events, so the next command sees their effect.
 
 #include "app/BuiltinScriptCommands.h"
@@ -130,6 +131,16 @@ StepParse parseAd(const ScriptLine& line) {
         std::string(line.code), [skip](ScriptContext& context) { return context.closeAd(skip); }));
 }
 
+StepParse parseSelect(const ScriptLine& line) {
+    const std::string& name = line.words[1].text;
+    auto value = parseWholeNumber<int>(line.words[2].text);
+    if (!value) return StepParse::failure("bad value: select takes a selection name and a whole number");
+    return StepParse::success(std::make_unique<ActionStep>(
+        std::string(line.code), [name, v = *value](ScriptContext& context) {
+            return context.setSelection(name, v);
+        }));
+}
+
 }  // namespace
 
 void addInputScriptCommands(ScriptCommandRegistry& registry) {
@@ -141,6 +152,7 @@ void addInputScriptCommands(ScriptCommandRegistry& registry) {
     registry.add("key", {"key down|up KEY", 2, 2, parseKey});
     registry.add("screenshot", {"screenshot FILE", 1, 1, parseScreenshot});
     registry.add("ad", {"ad close|skip", 1, 1, parseAd});
+    registry.add("select", {"select NAME VALUE", 2, 2, parseSelect});
 }
 
 }  // namespace app

@@ -22,6 +22,7 @@
 #include "engine/platform/DeviceServices.h"
 #include "engine/store/ProgressStore.h"
 #include "engine/store/SqliteBackend.h"
+#include "engine/ui/UiAdOverlay.h"
 #include "engine/ui/UiSystem.h"
 #include "game/GameTypes.h"
 
@@ -147,6 +148,13 @@ int Runner::run() {
         engine::World& world;
         ~Uninstall() { engine::AdNetworks::uninstall(world); }
     } uninstallAds{world};  // the networks go before the world does
+    // The ads on screen are user-interface elements, headless too, so scripts press their close controls.
+    engine::UiAdOverlay adOverlay(world, {[&ads] { ads->close(); }, [&ads](std::uint64_t id) { ads->click(id); }});
+    ads->setOverlay(&adOverlay);
+    struct UnsetOverlay {
+        engine::SimulatedAdNetworks& networks;
+        ~UnsetOverlay() { networks.setOverlay(nullptr); }
+    } unsetOverlay{*ads};  // the overlay goes before the networks do
 
     const std::string firstScene = options_.scene.value_or(world.scenes().buildList().front());
     if (const std::string error = world.scenes().loadNow(firstScene); !error.empty()) {

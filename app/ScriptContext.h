@@ -72,6 +72,9 @@ public:
     virtual std::string screenshot(const std::filesystem::path& file) = 0;
     // Closes (or, with `skip`, skips) the full-screen ad shown; empty on success, else why not.
     virtual std::string closeAd(bool skip) = 0;
+    // Sets one of the menu's in-memory selections by name ("beltNum"), as the menu would; empty on success,
+    // else why not (an unknown name).
+    virtual std::string setSelection(const std::string& name, int value) = 0;
 
     // Real seconds since the run started; never decreases.
     virtual double realTime() = 0;

@@ -121,6 +121,75 @@ PROP_PROTOTYPES = {
     ]),
 }
 
+# --- practice and pickups: a dummy to hit, weapons and a health pack near the start point ---
+
+WOOD = rgba(0.62, 0.45, 0.26)
+STEEL = rgba(0.6, 0.62, 0.66)
+
+
+def hand_weapon(name, length, radius, color):
+    """Held in the fighter's hand: upright, the grip at the origin."""
+    return cylinder(name, [0, length / 2, 0], radius, length, color)
+
+
+def broken_pieces(name, length, radius, color):
+    return group(name, [0, 0, 0], [
+        cylinder("Piece", [0, radius, 0], radius, length * 0.45, color, [0, 0, 90]),
+        cylinder("Piece", [0.3, radius, 0.25], radius, length * 0.35, color, [0, 40, 90]),
+    ])
+
+
+def weapon_pickup(name, weapon_name, damage, uses, length, radius, color):
+    return {"name": name,
+            "components": [
+                {"type": "WeaponPickup", "pickUpRange": 1.2, "SFX": "Whoosh",
+                 "weapon": {"weaponName": weapon_name, "playerHandPrefab": f"prototype:{name}Hand",
+                            "WeaponEndState": f"prototype:{name}Broken", "timesToUse": uses,
+                            "degenerateType": "DEGENERATEONHIT", "useSound": "Whoosh", "breakSound": "SwordHit",
+                            "damageObject": {"animTrigger": "WeaponAttack", "damage": damage, "duration": 0.5,
+                                             "CollSize": 0.8, "collDistance": 0.9, "collHeight": 1.0,
+                                             "hitTime": 0.2}}},
+                {"type": "BlobShadow", "size": 0.8}],
+            "children": [cylinder("Model", [0, 0.08, 0], radius, length, color, [0, 0, 90])]}
+
+
+PICKUP_PROTOTYPES = {
+    "TrainingDummy": {"name": "TrainingDummy",
+                      "components": [{"type": "BoxCollider", "center": [0, 0.9, 0], "size": [0.7, 1.8, 0.7]},
+                                     {"type": "TrainingDummy"}, {"type": "BlobShadow", "size": 0.9}],
+                      "children": [group("Model", [0, 0, 0], [
+                          cylinder("Post", [0, 0.2, 0], 0.08, 0.4, rgba(0.3, 0.3, 0.3)),
+                          cylinder("Body", [0, 1.0, 0], 0.28, 1.2, rgba(0.75, 0.6, 0.35)),
+                          sphere("Head", [0, 1.8, 0], 0.22, rgba(0.75, 0.6, 0.35)),
+                      ])]},
+    "PickupBat": weapon_pickup("PickupBat", "Bat", 15, 6, 0.9, 0.05, WOOD),
+    "PickupBatHand": hand_weapon("BatHand", 0.9, 0.05, WOOD),
+    "PickupBatBroken": broken_pieces("BatBroken", 0.9, 0.05, WOOD),
+    "PickupPipe": weapon_pickup("PickupPipe", "Pipe", 20, 4, 1.0, 0.04, STEEL),
+    "PickupPipeHand": hand_weapon("PipeHand", 1.0, 0.04, STEEL),
+    "PickupPipeBroken": broken_pieces("PipeBroken", 1.0, 0.04, STEEL),
+    "PickupHealth": {"name": "PickupHealth",
+                     "components": [{"type": "HealthPickup", "RestoreHP": 30, "pickUpRange": 1.0},
+                                    {"type": "BlobShadow", "size": 0.7}],
+                     "children": [box("Model", [0, 0.2, 0], [0.5, 0.4, 0.5], rgba(0.9, 0.9, 0.9)),
+                                  box("Cross", [0, 0.41, 0], [0.3, 0.02, 0.1], rgba(0.85, 0.1, 0.1)),
+                                  box("Cross", [0, 0.41, 0], [0.1, 0.02, 0.3], rgba(0.85, 0.1, 0.1))]},
+}
+
+
+def practice_corner(number):
+    """Two dummies straight ahead of the start point (the fighter faces -x), a weapon and a health pack off the
+    walking line, so a player can try every attack before the first wave."""
+    sx, _, sz = START_POSITION
+    weapon = "PickupBat" if number % 2 else "PickupPipe"
+    return [
+        {"prototype": "TrainingDummy", "name": "Dummy1", "position": [sx - 3.0, 0, sz]},
+        {"prototype": "TrainingDummy", "name": "Dummy2", "position": [sx - 4.5, 0, sz - 2.2]},
+        {"prototype": weapon, "name": "Weapon", "position": [sx - 1.5, 0, sz + 2.4]},
+        {"prototype": "PickupHealth", "name": "Health", "position": [sx + 0.5, 0, sz - 2.6]},
+    ]
+
+
 # How high each prop's origin stands above the street (the centre of a plain shape, the ground for a group).
 PROP_HEIGHT = {"PropCrate": 0.5, "PropBarrel": 0.55, "PropCar": 0.6, "PropDumpster": 0.65, "PropHydrant": 0.35}
 
@@ -202,7 +271,8 @@ def props(rng, palette, back_count, front_count, favour=None):
     return chosen
 
 
-def layout(root_path, number, objective, price, palette, rng, back_count=8, front_count=3, favour=None):
+def layout(root_path, number, objective, price, palette, rng, back_count=8, front_count=3, favour=None,
+           practice=False):
     path = f"{root_path}/Level{number}"
     return {
         "name": f"Level{number}",
@@ -213,7 +283,7 @@ def layout(root_path, number, objective, price, palette, rng, back_count=8, fron
         "children": [
             {"name": "PlayerPosition", "position": START_POSITION, "rotation": START_ROTATION},
             group("Props", [0, 0, 0], props(rng, palette, back_count, front_count, favour)),
-        ],
+        ] + (practice_corner(number) if practice else []),
     }
 
 
@@ -224,7 +294,7 @@ def belt(number):
     for level in range(1, LEVELS_PER_BELT + 1):
         index = (number - 1) * LEVELS_PER_BELT + level - 1
         levels.append(layout(root, level, ADVENTURE_OBJECTIVES[level - 1], 100 + 20 * index,
-                             PALETTES["adventure"], rng))
+                             PALETTES["adventure"], rng, practice=True))
     return {
         "name": f"Belt{number}",
         "components": [{"type": "Beltlevelmanager",
@@ -269,7 +339,7 @@ def mode_object(name, controller, count, objectives, base_price, palette_name, e
 
 
 def outputs():
-    files = {f"{name}.json": tree for name, tree in PROP_PROTOTYPES.items()}
+    files = {f"{name}.json": tree for name, tree in {**PROP_PROTOTYPES, **PICKUP_PROTOTYPES}.items()}
     files.update({f"LevelsBelt{n}.json": belt(n) for n in range(1, BELTS + 1)})
     files["LevelsDestruction.json"] = mode_object("Destruction", "destructionmodeingame", DESTRUCTION_LEVELS,
                                                   DESTRUCTION_OBJECTIVES, 150, "destruction",

@@ -35,6 +35,7 @@ public:
             .field("wobbleSwings", &TrainingDummy::wobbleSwings)
             .field("hitSound", &TrainingDummy::hitSound)
             .field("joinEnemyLayer", &TrainingDummy::joinEnemyLayer)
+            .field("playerDistance", &TrainingDummy::playerDistance)
             .operation("ResetCount", &TrainingDummy::ResetCount);
     }
 
@@ -47,6 +48,9 @@ public:
     int wobbleSwings = 3;       // swings to one side or the other in that time, dying away
     std::string hitSound;       // played at the dummy on every hit; none for ""
     bool joinEnemyLayer = true; // puts the dummy on the "Enemy" layer and tag when it awakes
+    // Read-only, for scripts and the practice corner: ground distance to the nearest object tagged "Player",
+    // refreshed every frame; -1 while there is none.
+    float playerDistance = -1.0f;
 
     // IDamagable: counts the hit, remembers its damage and wobbles (a new hit restarts the wobble).
     void Hit(DamageObject d) override;
@@ -59,6 +63,7 @@ public:
 
 protected:
     void awake() override;
+    void update() override;
 
 private:
     engine::Routine wobble(float awaySign);

@@ -27,6 +27,7 @@ public:
     std::vector<std::filesystem::path> screenshots;
     std::string screenshotError;
     std::vector<std::string> adCommands;
+    std::map<std::string, int> selections;  // what setSelection() changed; names listed here are the known ones
     std::string adError;      // what sceneLoadFailure() answers once the load broke
     bool flushSucceeds = true;
     int flushes = 0;
@@ -79,6 +80,12 @@ public:
     std::string closeAd(bool skip) override {
         adCommands.push_back(skip ? "skip" : "close");
         return adError;
+    }
+    std::string setSelection(const std::string& name, int value) override {
+        auto found = selections.find(name);
+        if (found == selections.end()) return "no selection called " + name;
+        found->second = value;
+        return {};
     }
     double realTime() override { return now; }
     void log(const std::string& text) override { logged.push_back(text); }

@@ -82,8 +82,18 @@ TEST_F(InputScriptCommandsTest, KeysScreenshotsAndAds) {
               "t.script:4: screenshot shot.png failed: screenshots need a window; this run is headless");
 }
 
+TEST_F(InputScriptCommandsTest, SelectSetsTheNamedSelectionAndFailsOnAnUnknownName) {
+    context.selections = {{"beltNum", 0}, {"levelNumber", 0}};
+    ScriptRunner runner = load("select beltNum 2\nselect levelNumber -1\nselect beltnum 3");
+    while (runner.step(context) == ScriptStatus::Running) {}
+    EXPECT_EQ(context.selections, (std::map<std::string, int>{{"beltNum", 2}, {"levelNumber", -1}}));
+    EXPECT_EQ(runner.status(), ScriptStatus::Failed);
+    EXPECT_EQ(runner.failureMessage(), "t.script:3: select beltnum 3 failed: no selection called beltnum");
+}
+
 TEST(InputScriptCommandsParse, MistakesAreFoundWhenTheScriptLoads) {
-    for (const char* text : {"drag /A x 1", "click /A 12", "key sideways a", "ad dismiss", "click"}) {
+    for (const char* text : {"drag /A x 1", "click /A 12", "key sideways a", "ad dismiss", "click", "select beltNum",
+                             "select beltNum one", "select beltNum 1.5", "select beltNum 1 2"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(ScriptRunner::loadText(text, "t.script").value);
     }

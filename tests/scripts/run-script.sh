@@ -2,17 +2,26 @@
 # Runs one automation script through the real binary, headless, with a fresh save folder.
 # When NAME.after.sh stands beside NAME.script it runs afterwards with the save folder as its argument,
 # to check what the run left on disk. When NAME.failure stands beside it, the run must fail with exit code 1
-# and print that file's line among its errors.
+# and print that file's line among its errors. A first line `# flags: ...` adds command-line flags to the
+# run, with {save} standing for the save folder: `# flags: --scene Sandbox --audio-out {save}/out.wav`.
 set -euo pipefail
 binary=$1
 script=$2
 save=$(mktemp -d)
 trap 'rm -rf "$save"' EXIT
 
+flags=()
+first_line=$(head -n 1 "$script")
+if [[ $first_line == "# flags:"* ]]; then
+  read -r -a flags <<< "${first_line#"# flags:"}"
+  flags=("${flags[@]//\{save\}/$save}")
+fi
+
 failure="${script%.script}.failure"
 if [ -f "$failure" ]; then
   set +e
-  "$binary" --headless --quiet --save-dir "$save" --frames 36000 --script "$script" 2>"$save/stderr"
+  "$binary" --headless --quiet --save-dir "$save" --frames 36000 ${flags[@]+"${flags[@]}"} --script "$script" \
+    2>"$save/stderr"
   code=$?
   set -e
   cat "$save/stderr"
@@ -21,7 +30,7 @@ if [ -f "$failure" ]; then
   exit 0
 fi
 
-"$binary" --headless --quiet --save-dir "$save" --frames 36000 --script "$script"
+"$binary" --headless --quiet --save-dir "$save" --frames 36000 ${flags[@]+"${flags[@]}"} --script "$script"
 
 after="${script%.script}.after.sh"
 if [ -f "$after" ]; then
