@@ -351,7 +351,7 @@ ATTACKS = {
     "RunningPunch": ("RunningPunch", 0.45), "RunningKick": ("RunningKick", 0.50),
     "GroundPunch": ("GroundPunch", 0.45), "GroundKick": ("GroundKick", 0.45),
     "JumpKick": ("JumpKick", None),  # ends on landing
-    "MegaCombo": ("MegaCombo", 1.15), "SpecialPower": ("SpecialPower", 0.95),
+    "MegaCombo": ("MegaCombo", 1.15), "SpecialPower": ("PowerMove", 0.95),
     "WeaponAttack": ("WeaponAttack", 0.50),
 }
 
@@ -549,7 +549,7 @@ def make_clips():
             (0.86, DOUBLE_FIST.but(lift=0.08)), (1.0, DOUBLE_FIST.but(Spine=(0, 0, 4))), (1.2, STANCE)],
             [sfx(0.05, "Whoosh"), sfx(0.22, "Whoosh"), sfx(0.46, "Whoosh"), sfx(0.78, "Whoosh"), hit(0.86),
              shake(0.86, 0.2)]),
-        "SpecialPower": Clip(1.0, [
+        "PowerMove": Clip(1.0, [
             (0.0, STANCE),
             (0.2, settle(STANCE_LOW.but(Hips=(0, 0, 0), Spine=(0, 0, 14), Head=(0, 0, 12), ArmL=(0, 0, 30),
                                         ForearmL=z(-100), ArmR=(0, 0, 30), ForearmR=z(-100), LegL=z(-30),

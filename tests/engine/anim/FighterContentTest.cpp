@@ -86,7 +86,7 @@ const AttackCase Attacks[] = {
     {"RunningPunch", "Fighter_RunningPunch", 1}, {"RunningKick", "Fighter_RunningKick", 1},
     {"GroundPunch", "Fighter_GroundPunch", 1}, {"GroundKick", "Fighter_GroundKick", 1},
     {"JumpKick", "Fighter_JumpKick", 0},       {"MegaCombo", "Fighter_MegaCombo", 1},
-    {"SpecialPower", "Fighter_SpecialPower", 0}, {"WeaponAttack", "Fighter_WeaponAttack", 1},
+    {"SpecialPower", "Fighter_PowerMove", 0}, {"WeaponAttack", "Fighter_WeaponAttack", 1},
 };
 
 TEST(FighterContent, EachAttackTriggerPlaysItsClipWithOneImpactInsideIt) {
@@ -143,7 +143,7 @@ TEST(FighterContent, EffectEventsNameWhatTheGameHas) {
             }
         }
     }
-    EXPECT_EQ(countOf(shipped().clip("Fighter_SpecialPower"), "SpecialPower"), 1);
+    EXPECT_EQ(countOf(shipped().clip("Fighter_PowerMove"), "SpecialPower"), 1);
 }
 
 // ----------------------------------------------------------------------------------------------------------------
