@@ -25,6 +25,9 @@
 
 #include <unistd.h>
 
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+
 namespace engine::testing {
 
 // Notes every operation an animation event calls on it: "Ping", "Say hi", "Scale 0.5", "Add 3".
@@ -60,64 +63,11 @@ private:
     }
 };
 
-// Records every log line while alive; the previous sink comes back afterwards.
-class LogCapture {
-public:
-    LogCapture()
-        : previous_(log::setSink([this](log::Level level, std::string_view line) {
-              lines_.emplace_back(level, std::string(line));
-          })) {}
-    ~LogCapture() { log::setSink(std::move(previous_)); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    // How many lines of `level` contain every fragment.
-    int count(log::Level level, const std::vector<std::string>& fragments) const {
-        return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const auto& entry) {
-            return entry.first == level && std::all_of(fragments.begin(), fragments.end(), [&](const auto& f) {
-                       return entry.second.find(f) != std::string::npos;
-                   });
-        }));
-    }
-    std::string dump() const {
-        std::string text;
-        for (const auto& entry : lines_) text += entry.second + "\n";
-        return text;
-    }
-
-private:
-    std::vector<std::pair<log::Level, std::string>> lines_;
-    log::Sink previous_;
-};
+using LogCapture = testsupport::LogCapture;
 
 // A fresh content folder for one test, removed afterwards.
-class ContentDir {
-public:
-    ContentDir() {
-        static std::atomic<int> counter{0};
-        path_ = std::filesystem::temp_directory_path() /
-                ("brawler-anim-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~ContentDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    ContentDir(const ContentDir&) = delete;
-    ContentDir& operator=(const ContentDir&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    // Writes a file below the folder, creating its folders; returns its full path.
-    std::string write(const std::string& relative, const std::string& text) const {
-        const auto file = path_ / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << text;
-        return file.string();
-    }
-
-private:
-    std::filesystem::path path_;
+struct ContentDir : testsupport::TempFolder {
+    ContentDir() : TempFolder("brawler-anim") {}
 };
 
 // Names each case of a parameterized test by its `name` member.

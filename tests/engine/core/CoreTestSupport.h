@@ -28,6 +28,9 @@
 
 #include <unistd.h>
 
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+
 namespace engine::testing {
 
 // Everything the recording components, systems and routines did, in order ("Hero.update", "tick").
@@ -134,65 +137,11 @@ struct CaseName {
 };
 
 // A fresh folder of content for one test, removed with everything in it afterwards.
-class ContentDir {
-public:
-    ContentDir() {
-        static std::atomic<int> counter{0};
-        path_ = std::filesystem::temp_directory_path() /
-                ("brawler-core-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~ContentDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    ContentDir(const ContentDir&) = delete;
-    ContentDir& operator=(const ContentDir&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    // Writes a file below the folder ("scenes/Arena.json"), creating its folders; returns its full path.
-    std::string write(const std::string& relative, const std::string& text) const {
-        const auto file = path_ / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << text;
-        return file.string();
-    }
-
-private:
-    std::filesystem::path path_;
+struct ContentDir : testsupport::TempFolder {
+    ContentDir() : TempFolder("brawler-core") {}
 };
 
-// Records every log line while alive; the previous sink comes back afterwards.
-class LogCapture {
-public:
-    LogCapture()
-        : previous_(log::setSink([this](log::Level level, std::string_view line) {
-              lines_.emplace_back(level, std::string(line));
-          })) {}
-    ~LogCapture() { log::setSink(std::move(previous_)); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    // True when one line of `level` contains every fragment.
-    bool has(log::Level level, const std::vector<std::string>& fragments) const {
-        return std::any_of(lines_.begin(), lines_.end(), [&](const auto& entry) {
-            return entry.first == level && std::all_of(fragments.begin(), fragments.end(), [&](const auto& f) {
-                       return entry.second.find(f) != std::string::npos;
-                   });
-        });
-    }
-    std::size_t count() const { return lines_.size(); }
-    std::string dump() const {
-        std::string text;
-        for (const auto& entry : lines_) text += entry.second + "\n";
-        return text;
-    }
-
-private:
-    std::vector<std::pair<log::Level, std::string>> lines_;
-    log::Sink previous_;
-};
+using LogCapture = testsupport::LogCapture;
 
 // A world over a private content folder, with the test components registered, a store whose commits can be
 // counted, and an empty journal.

@@ -20,57 +20,16 @@
 
 #include <unistd.h>
 
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+
 namespace engine::testing {
 
-// Records every log line while alive; the previous sink comes back afterwards.
-class LogCapture {
-public:
-    LogCapture()
-        : previous_(log::setSink([this](log::Level level, std::string_view line) {
-              lines_.emplace_back(level, std::string(line));
-          })) {}
-    ~LogCapture() { log::setSink(std::move(previous_)); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    // True when one line of `level` contains every fragment.
-    bool has(log::Level level, const std::vector<std::string>& fragments) const {
-        return std::any_of(lines_.begin(), lines_.end(), [&](const auto& entry) {
-            return entry.first == level && std::all_of(fragments.begin(), fragments.end(), [&](const auto& f) {
-                       return entry.second.find(f) != std::string::npos;
-                   });
-        });
-    }
-    std::size_t count(log::Level level) const {
-        return static_cast<std::size_t>(
-            std::count_if(lines_.begin(), lines_.end(), [&](const auto& entry) { return entry.first == level; }));
-    }
-
-private:
-    std::vector<std::pair<log::Level, std::string>> lines_;
-    log::Sink previous_;
-};
+using LogCapture = testsupport::LogCapture;
 
 // A fresh folder for one test, removed with everything in it afterwards.
-class TempDir {
-public:
-    TempDir() {
-        static std::atomic<int> counter{0};
-        path_ = std::filesystem::temp_directory_path() /
-                ("brawler-render-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
+struct TempDir : testsupport::TempFolder {
+    TempDir() : TempFolder("brawler-render") {}
 };
 
 // A world with the render types registered and the null renderer taking part in its frames.

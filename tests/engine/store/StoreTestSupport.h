@@ -16,6 +16,9 @@
 
 #include <unistd.h>
 
+#include "support/LogCapture.h"
+#include "support/TempFolder.h"
+
 namespace engine::testing {
 
 // A fresh folder for one test, removed with everything in it afterwards.
@@ -45,37 +48,7 @@ private:
     std::filesystem::path path_;
 };
 
-// Records every log line while alive; the previous sink comes back afterwards.
-class LogCapture {
-public:
-    LogCapture()
-        : previous_(log::setSink([this](log::Level level, std::string_view line) {
-              lines_.emplace_back(level, std::string(line));
-          })) {}
-    ~LogCapture() { log::setSink(std::move(previous_)); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    // True when one line of `level` contains every fragment.
-    bool has(log::Level level, const std::vector<std::string>& fragments) const {
-        for (const auto& [lineLevel, line] : lines_) {
-            if (lineLevel != level) continue;
-            bool all = true;
-            for (const std::string& fragment : fragments) all = all && line.find(fragment) != std::string::npos;
-            if (all) return true;
-        }
-        return false;
-    }
-    std::string dump() const {
-        std::string text;
-        for (const auto& entry : lines_) text += entry.second + "\n";
-        return text;
-    }
-
-private:
-    std::vector<std::pair<log::Level, std::string>> lines_;
-    log::Sink previous_;
-};
+using LogCapture = testsupport::LogCapture;
 
 // A plain connection to a database file, as another program would open it.
 class RawDatabase {
