@@ -206,7 +206,8 @@ void UiAdOverlay::refresh(View& view, const OnScreenAd& ad) {
     if (Text* countdown = view.countdown.get()) countdown->text = countdownText(ad);
     if (UiImage* progress = view.progress.get()) {
         progress->fillAmount = playedFraction(ad);
-        if (SceneObject* track = progress->object().parent()) track->setActive(isVideo(ad.kind));
+        if (SceneObject* track = progress->object().parent(); track && track->activeSelf() != isVideo(ad.kind))
+            track->setActive(isVideo(ad.kind));
     }
     if (SceneObject* close = view.close.get(); close && close->activeSelf() != ad.closeAllowed)
         close->setActive(ad.closeAllowed);

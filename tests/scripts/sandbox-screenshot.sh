@@ -6,6 +6,9 @@ binary=$1
 here=$(dirname "${BASH_SOURCE[0]}")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# Under the sanitizers: the window's system libraries (D-Bus through SDL, the GL driver) keep a few allocations
+# to the end, which the leak checker reports against them. The headless runs check the game's own leaks.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 run=("$binary" --scene Sandbox --frames 120 --screenshot "$work/sandbox.png" --save-dir "$work/save"
      --audio-out "$work/sound.wav" --quiet)

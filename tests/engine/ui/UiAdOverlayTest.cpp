@@ -118,7 +118,8 @@ TEST_F(UiAdOverlayTest, FullScreenAdsAreDrawnOverBannersAndTheGame) {
         return v.color == glm::vec4(0, 0, 0, 0.8f) && glm::distance(v.position, glm::vec2(1280, 720)) < 0.01f;
     });
     const auto gameButton = firstDrawn([](const Vertex2D& v) { return v.color == glm::vec4(1.0f); });
-    const auto bannerFrame = firstDrawn([](const Vertex2D& v) { return v.color == glm::vec4(1.0f, 0.78f, 0.22f, 1.0f); });
+    const auto bannerFrame =
+        firstDrawn([](const Vertex2D& v) { return v.color == glm::vec4(1.0f, 0.78f, 0.22f, 1.0f); });
     ASSERT_LT(backdrop, std::ssize(drawn)) << "no window-sized backdrop drawn";
     EXPECT_LT(gameButton, backdrop);
     EXPECT_LT(bannerFrame, backdrop);
