@@ -1,5 +1,5 @@
 #pragma once
-// Registers the audio components (AudioSource, AudioListener) with a world's type registry.
+// Registers the audio components (AudioSource, AudioListener, MixerLevelSlider) with a world's type registry.
 
 namespace engine {
 class TypeRegistry;
