@@ -84,6 +84,19 @@ int Runner::run() {
                                              : engine::AudioBackend::Default;
     const auto audioDevice = engine::AudioDevice::open(backend, options_.audioOut);
 
+    // The save, the clock and the device outlive the world, whose last objects may still use them.
+    const std::filesystem::path saveDir = options_.saveDir.value_or(defaultSaveDir());
+    std::optional<engine::ProgressStore> store;
+    try {
+        store.emplace(std::make_unique<engine::SqliteBackend>(progressFile(saveDir)));
+    } catch (const std::exception& e) {
+        report(std::string("cannot open the save: ") + e.what());
+        return 1;
+    }
+    RunClock clock;
+    if (options_.clock) clock.set(*options_.clock);
+    engine::DesktopDeviceServices device(saveDir, options_.offline);
+
     // The window and the renderer outlive the world; the world's own systems go before it.
     std::optional<engine::Window> window;
     if (!options_.headless) {
@@ -115,22 +128,10 @@ int Runner::run() {
         return 1;
     }
 
-    const std::filesystem::path saveDir = options_.saveDir.value_or(defaultSaveDir());
-    std::optional<engine::ProgressStore> store;
-    try {
-        store.emplace(std::make_unique<engine::SqliteBackend>(progressFile(saveDir)));
-    } catch (const std::exception& e) {
-        report(std::string("cannot open the save: ") + e.what());
-        return 1;
-    }
     world.setStore(*store);
-    if (window) window->setBackgroundHandler([&store] { store->flush(); });  // the app may be closed from there
-
-    RunClock clock;
-    if (options_.clock) clock.set(*options_.clock);
     world.setClock(clock);
-    engine::DesktopDeviceServices device(saveDir, options_.offline);
     world.setDevice(device);
+    if (window) window->setBackgroundHandler([&store] { store->flush(); });  // the app may be closed from there
 
     const bool fixedFrames = options_.headless;
     const std::uint32_t seed = options_.seed.value_or(fixedFrames ? HeadlessSeed : std::random_device{}());
