@@ -22,6 +22,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/LogCapture.h"
+
 namespace engine::testing {
 
 inline std::vector<std::string>& journal() {
@@ -68,38 +70,10 @@ public:
     void Say(std::string line) { note(object().name() + ".Say " + line); }
 };
 
-// Records every log line while alive.
-class LogCapture {
-public:
-    LogCapture()
-        : previous_(log::setSink([this](log::Level level, std::string_view line) {
-              lines_.emplace_back(level, std::string(line));
-          })) {}
-    ~LogCapture() { log::setSink(std::move(previous_)); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    // True when one error line contains every fragment.
-    bool hasError(const std::vector<std::string>& fragments) const {
-        return std::any_of(lines_.begin(), lines_.end(), [&](const auto& entry) {
-            return entry.first == log::Level::Error &&
-                   std::all_of(fragments.begin(), fragments.end(),
-                               [&](const auto& f) { return entry.second.find(f) != std::string::npos; });
-        });
-    }
-    std::size_t errorCount() const {
-        return static_cast<std::size_t>(
-            std::count_if(lines_.begin(), lines_.end(), [](const auto& e) { return e.first == log::Level::Error; }));
-    }
-    std::string dump() const {
-        std::string text;
-        for (const auto& entry : lines_) text += entry.second + "\n";
-        return text;
-    }
-
-private:
-    std::vector<std::pair<log::Level, std::string>> lines_;
-    log::Sink previous_;
+// Records every log line while alive, with shorthands for the errors the user-interface tests look for.
+struct LogCapture : testsupport::LogCapture {
+    bool hasError(const std::vector<std::string>& fragments) const { return has(log::Level::Error, fragments); }
+    std::size_t errorCount() const { return count(log::Level::Error); }
 };
 
 // Names each case of a parameterized test by its `name` member.
