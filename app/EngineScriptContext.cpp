@@ -14,13 +14,42 @@ namespace {
 
 ScriptLookup fail(std::string error) { return {std::nullopt, std::move(error)}; }
 
+// Where an object stands, for "Transform.position.x" and "Transform.localPosition.z": the transform is part
+// of every object rather than a component, so scripts reach it under this reserved name.
+ScriptLookup readTransform(const engine::SceneObject& object, const std::string& field) {
+    const std::size_t dot = field.find('.');
+    const std::string vector = field.substr(0, dot);
+    const std::string axis = dot == std::string::npos ? std::string{} : field.substr(dot + 1);
+    glm::vec3 value;
+    if (vector == "position") value = object.transform().position();
+    else if (vector == "localPosition") value = object.transform().localPosition;
+    else return fail("Transform has no field " + vector + " (position or localPosition)");
+    if (axis == "x") return {double{value.x}, {}};
+    if (axis == "y") return {double{value.y}, {}};
+    if (axis == "z") return {double{value.z}, {}};
+    return fail("Transform." + vector + " has no element " + axis + " (x, y or z)");
+}
+
+// Whether an object is there and active, for "Object.exists" and "Object.activeInHierarchy". Only "exists" can
+// be read for a missing object: it is false, and so it is for an object already marked for destruction.
+ScriptLookup readObject(const engine::SceneObject* object, const std::string& path, const std::string& field) {
+    if (field == "exists") return {object && !object->isDestroyPending(), {}};
+    if (!object) return fail("no object at " + path);
+    if (field == "activeSelf") return {object->activeSelf(), {}};
+    if (field == "activeInHierarchy") return {object->activeInHierarchy(), {}};
+    return fail("Object has no field " + field + " (exists, activeSelf or activeInHierarchy)");
+}
+
 }  // namespace
 
 ScriptLookup EngineScriptContext::readField(const std::string& objectPath, const std::string& component,
                                             const std::string& field) {
     engine::SceneObject* object = world_.find(objectPath);
+    if (component == "Object" && (!object || !object->getComponent(component)))
+        return readObject(object, objectPath, field);
     if (!object) return fail("no object at " + objectPath);
     engine::Component* target = object->getComponent(component);
+    if (!target && component == "Transform") return readTransform(*object, field);
     if (!target) return fail("no " + component + " on " + objectPath);
 
     const engine::TypeInfo& type = target->type();

@@ -1,0 +1,78 @@
+// Scripts read where objects stand and whether they are there through the reserved names Transform and Object.
+#include "app/EngineScriptContext.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+
+#include <gtest/gtest.h>
+
+#include <variant>
+
+namespace app {
+namespace {
+
+class EngineScriptContextTest : public ::testing::Test {
+protected:
+    EngineScriptContextTest() {
+        engine::SceneObject& street = world.createObject("Street");
+        street.transform().localPosition = {10.0f, 0.0f, 0.0f};
+        engine::SceneObject& crate = world.createObject("Crate", &street);
+        crate.transform().localPosition = {0.5f, 1.0f, -2.0f};
+    }
+
+    double number(const std::string& path, const std::string& component, const std::string& field) {
+        const ScriptLookup lookup = context.readField(path, component, field);
+        EXPECT_TRUE(lookup.value) << lookup.error;
+        return lookup.value ? std::get<double>(*lookup.value) : 0.0;
+    }
+    bool flag(const std::string& path, const std::string& field) {
+        const ScriptLookup lookup = context.readField(path, "Object", field);
+        EXPECT_TRUE(lookup.value) << lookup.error;
+        return lookup.value && std::get<bool>(*lookup.value);
+    }
+
+    engine::World world;
+    RunClock clock;
+    EngineScriptContext context{world, clock};
+};
+
+TEST_F(EngineScriptContextTest, TransformGivesWorldAndLocalPositions) {
+    EXPECT_DOUBLE_EQ(number("/Street/Crate", "Transform", "position.x"), 10.5);
+    EXPECT_DOUBLE_EQ(number("/Street/Crate", "Transform", "position.z"), -2.0);
+    EXPECT_DOUBLE_EQ(number("/Street/Crate", "Transform", "localPosition.x"), 0.5);
+    EXPECT_DOUBLE_EQ(number("/Street/Crate", "Transform", "localPosition.y"), 1.0);
+}
+
+TEST_F(EngineScriptContextTest, TransformNamesWhatItCannotRead) {
+    struct Case {
+        const char* path;
+        const char* field;
+        const char* error;
+    };
+    for (const Case& c : {Case{"/Street/Crate", "rotation.x", "Transform has no field rotation"},
+                          Case{"/Street/Crate", "position.w", "Transform.position has no element w"},
+                          Case{"/Street/Crate", "position", "Transform.position has no element "},
+                          Case{"/Street/Van", "position.x", "no object at /Street/Van"}}) {
+        const ScriptLookup lookup = context.readField(c.path, "Transform", c.field);
+        EXPECT_FALSE(lookup.value) << c.field;
+        EXPECT_NE(lookup.error.find(c.error), std::string::npos) << lookup.error;
+    }
+}
+
+TEST_F(EngineScriptContextTest, ObjectExistsUntilDestroyed) {
+    EXPECT_TRUE(flag("/Street/Crate", "exists"));
+    EXPECT_FALSE(flag("/Street/Van", "exists"));
+    world.destroy(*world.find("/Street/Crate"));
+    EXPECT_FALSE(flag("/Street/Crate", "exists"));  // marked already, though it goes at the end of the frame
+}
+
+TEST_F(EngineScriptContextTest, ObjectActivityFollowsTheParents) {
+    world.find("/Street")->setActive(false);
+    EXPECT_TRUE(flag("/Street/Crate", "activeSelf"));
+    EXPECT_FALSE(flag("/Street/Crate", "activeInHierarchy"));
+    EXPECT_FALSE(context.readField("/Street/Van", "Object", "activeSelf").value);
+    EXPECT_FALSE(context.readField("/Street/Crate", "Object", "name").value);
+}
+
+}  // namespace
+}  // namespace app
