@@ -4,7 +4,7 @@ BUILD_ASAN ?= build-asan
 JOBS       ?= $(shell nproc)
 PLAY_ARGS  ?=
 
-.PHONY: setup configure build play test asan bench clean
+.PHONY: setup configure build play street test asan bench clean
 
 setup:
 	@tools/setup.sh
@@ -17,6 +17,10 @@ build: configure
 
 play: build
 	$(BUILD)/brawler $(PLAY_ARGS)
+
+# The street level started as the menu would start it, on a save folder of its own (tools/street.script).
+street: build
+	$(BUILD)/brawler --save-dir $(BUILD)/street-save --script tools/street.script $(PLAY_ARGS)
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

@@ -9,6 +9,7 @@
 //   clock set "yyyy/MM/dd HH:mm:ss",   clock advance SECONDS
 //   log TEXT...                        write the rest of the line, as written, to the log
 //   quit                               end the script and the run, successfully
+//   play                               end the script and leave the game running for the player
 //   click, down, up, drag, key, screenshot, ad, select   playing as a player does (InputScriptCommands.cpp)
 
 #include "app/ScriptCommandRegistry.h"
@@ -21,7 +22,7 @@ ScriptCommandRegistry builtinScriptCommands();
 // load, frames, wait and until: the commands that wait for something.
 void addWaitingScriptCommands(ScriptCommandRegistry& registry);
 
-// expect, store, clock, log and quit: the commands that act at once.
+// expect, store, clock, log, quit and play: the commands that act at once.
 void addImmediateScriptCommands(ScriptCommandRegistry& registry);
 
 // click, down, up, drag, key, screenshot, ad and select: pointers, keys, the screen and the menu's selections.

@@ -1,4 +1,4 @@
-// The built-in commands that act at once: expect, store, clock, log, quit.
+// The built-in commands that act at once: expect, store, clock, log, quit, play.
 
 #include "app/BuiltinScriptCommands.h"
 #include "app/ScriptExpression.h"
@@ -150,6 +150,10 @@ StepParse parseQuit(const ScriptLine&) {
     return actionStep([](ScriptContext&) { return StepOutcome::quit(); });
 }
 
+StepParse parsePlay(const ScriptLine&) {
+    return actionStep([](ScriptContext&) { return StepOutcome::play(); });
+}
+
 }  // namespace
 
 void addImmediateScriptCommands(ScriptCommandRegistry& registry) {
@@ -158,6 +162,7 @@ void addImmediateScriptCommands(ScriptCommandRegistry& registry) {
     registry.add("clock", {"clock set \"yyyy/MM/dd HH:mm:ss\", or clock advance SECONDS", 2, 3, parseClock});
     registry.add("log", {"log TEXT...", 1, ScriptCommand::AnyCount, parseLog});
     registry.add("quit", {"quit", 0, 0, parseQuit});
+    registry.add("play", {"play", 0, 0, parsePlay});
 }
 
 }  // namespace app

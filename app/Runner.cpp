@@ -190,7 +190,8 @@ int Runner::run() {
                 exitCode = 1;
                 break;
             }
-            if (status != ScriptStatus::Running) last = true;
+            if (status == ScriptStatus::Playing) script.reset();  // the player goes on until the window closes
+            else if (status != ScriptStatus::Running) last = true;
             else if (last) {
                 report(script->name() + " did not finish within " + std::to_string(*options_.frames) + " frames");
                 exitCode = 1;

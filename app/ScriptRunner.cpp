@@ -84,6 +84,9 @@ ScriptStatus ScriptRunner::step(ScriptContext& context) {
         case StepStatus::Quit:
             status_ = ScriptStatus::Quit;
             break;
+        case StepStatus::Play:
+            status_ = ScriptStatus::Playing;
+            break;
         }
     }
     return status_;

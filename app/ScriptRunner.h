@@ -23,6 +23,7 @@ enum class ScriptStatus {
     Running,   // a command is waiting; call step() again after the next frame
     Finished,  // the last command is done: success
     Quit,      // `quit` ran: success, and the run should end
+    Playing,   // `play` ran: success, and the run goes on with the player at the controls
     Failed,    // a command failed; see failureMessage()
 };
 

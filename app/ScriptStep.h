@@ -13,6 +13,7 @@ enum class StepStatus {
     Waiting,  // run this step again after the next frame
     Failed,   // stop the script; the outcome says why
     Quit,     // stop the script and the run, successfully
+    Play,     // stop the script successfully; the run goes on in the player's hands
 };
 
 // What one run of a step came to.
@@ -23,6 +24,7 @@ struct StepOutcome {
     static StepOutcome done() { return {}; }
     static StepOutcome waiting() { return {StepStatus::Waiting, {}}; }
     static StepOutcome quit() { return {StepStatus::Quit, {}}; }
+    static StepOutcome play() { return {StepStatus::Play, {}}; }
     static StepOutcome failed(std::string why) { return {StepStatus::Failed, std::move(why)}; }
 };
 

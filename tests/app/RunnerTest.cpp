@@ -69,6 +69,16 @@ TEST(RunnerTest, AScriptThatDoesNotFinishInTheFrameLimitFails) {
     EXPECT_NE(run.out.find("did not finish within 10 frames"), std::string::npos) << run.out;
 }
 
+TEST(RunnerTest, AScriptThatHandsOverToThePlayerLeavesTheRunGoing) {
+    TempDir save;
+    const auto script = save.path / "setup.script";
+    std::ofstream(script) << "store set int handedOver 1\nplay\n";
+    const auto run = runBinary({"--headless", "--frames", "10", "--save-dir", save.path.string(), "--script",
+                                script.string()});
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_EQ(run.out.find("did not finish"), std::string::npos) << run.out;
+}
+
 }  // namespace
 }  // namespace app
 

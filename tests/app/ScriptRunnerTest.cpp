@@ -281,7 +281,7 @@ TEST(ScriptRunnerTest, LoadFailsWhenTheSceneCannotLoadOrNeverFinishes) {
     EXPECT_EQ(third.failureMessage(), "t.script:1: load Arena failed: Arena.json: /Floor: unknown component type \"Flor\"");
 }
 
-TEST(ScriptRunnerTest, QuitStopsTheScriptAndEndingWithoutItFinishes) {
+TEST(ScriptRunnerTest, QuitAndPlayStopTheScriptAndEndingWithoutThemFinishes) {
     FakeScriptContext context;
     ScriptRunner quitting = load("log a\nquit\nlog b");
     EXPECT_EQ(quitting.step(context), ScriptStatus::Quit);
@@ -295,6 +295,11 @@ TEST(ScriptRunnerTest, QuitStopsTheScriptAndEndingWithoutItFinishes) {
 
     ScriptRunner empty = load("");
     EXPECT_EQ(empty.step(context), ScriptStatus::Finished);
+
+    ScriptRunner handingOver = load("log d\nplay\nlog e");
+    EXPECT_EQ(handingOver.step(context), ScriptStatus::Playing);
+    EXPECT_EQ(handingOver.step(context), ScriptStatus::Playing);
+    EXPECT_EQ(context.logged, (std::vector<std::string>{"a", "c", "d"}));
 }
 
 // A command that waits one frame, then logs the path it was given.
