@@ -67,7 +67,7 @@ void Slider::updateVisuals() {
     if (RectTransform* fill = fillRect.get()) {
         UiImage* image = fill->getComponent<UiImage>();
         glm::vec2 low(0.0f), high(1.0f);
-        if (image && image->type == ImageType::Filled) image->fillAmount = n;
+        if (image && image->imageType == ImageType::Filled) image->fillAmount = n;
         else if (reversed()) low[axis] = 1.0f - n;
         else high[axis] = n;
         fill->anchorMin = low;

@@ -178,7 +178,7 @@ UiAdOverlay::View UiAdOverlay::makeFullScreen(const OnScreenAd& ad) {
     SceneObject& track = makeElement(world_, "Progress", panel, {{0.5f, 0.0f}, {0.0f, 56.0f}, {680.0f, 16.0f}});
     addImage(track, {0.82f, 0.84f, 0.9f, 1.0f}, false);
     UiImage& fill = addImage(makeFill(world_, "Fill", track), Accent, false);
-    fill.type = ImageType::Filled;
+    fill.imageType = ImageType::Filled;
     fill.fillMethod = FillMethod::Horizontal;
 
     // Beside the panel, not in it, so a press on it is the close and not a tap on the ad.

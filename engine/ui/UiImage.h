@@ -34,7 +34,7 @@ public:
     static void describe(TypeBuilder<UiImage>& type) {
         type.inherit<Graphic>()
             .field("sprite", &UiImage::sprite)
-            .field("type", &UiImage::type)
+            .field("imageType", &UiImage::imageType)
             .field("fillMethod", &UiImage::fillMethod)
             .field("fillOrigin", &UiImage::fillOrigin)
             .field("fillAmount", &UiImage::fillAmount)
@@ -42,7 +42,7 @@ public:
     }
 
     std::string sprite;  // a picture's name in content/textures/ ("Coin" or "Coin.png"); empty: plain colour
-    ImageType type = ImageType::Simple;
+    ImageType imageType = ImageType::Simple;  // "imageType" in content: "type" names the component there
     FillMethod fillMethod = FillMethod::Radial360;
     int fillOrigin = 0;  // see FillSettings
     float fillAmount = 1.0f;

@@ -85,7 +85,7 @@ using FilledImages = UiTest;
 
 TEST_F(FilledImages, DrawTheirFillInWindowPixels) {
     auto* image = panel("Cooldown", {640, 360}, {100, 100}).getComponent<UiImage>();
-    image->type = ImageType::Filled;
+    image->imageType = ImageType::Filled;
     image->fillMethod = Radial360;
     image->fillAmount = 0.25f;
     image->color = {1, 0, 0, 1};

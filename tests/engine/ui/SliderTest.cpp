@@ -115,7 +115,7 @@ TEST_F(SliderTest, TheFillAndHandleFollowTheValue) {
     EXPECT_NEAR(slider->handleRect->geometry().windowCenter().x, 540, 1e-3f);
 
     auto* filled = slider->fillRect->getComponent<UiImage>();
-    filled->type = ImageType::Filled;
+    filled->imageType = ImageType::Filled;
     slider->setValue(0.75f);
     EXPECT_NEAR(filled->fillAmount, 0.75f, 1e-5f);
     EXPECT_NEAR(slider->fillRect->windowRect().max.x, 840, 1e-3f) << "a filled image spans the whole area";
