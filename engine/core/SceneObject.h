@@ -62,6 +62,10 @@ public:
     T* getComponent() const;
     template <class T>
     std::vector<T*> getComponents() const;
+    // Calls visit(T&) for each component of type T, in order, without building a list (for every-frame use).
+    // Components added during the visit are not visited.
+    template <class T, class Visit>
+    void forEachComponent(Visit&& visit) const;
     template <class T>
     T* getComponentInChildren(bool includeInactive = false) const;
     template <class T>

@@ -26,6 +26,13 @@ std::vector<T*> SceneObject::getComponents() const {
     return result;
 }
 
+template <class T, class Visit>
+void SceneObject::forEachComponent(Visit&& visit) const {
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (auto* found = dynamic_cast<T*>(components_[i].get())) visit(*found);
+}
+
 template <class T>
 T* SceneObject::getComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_ && live_) return nullptr;

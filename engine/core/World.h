@@ -82,10 +82,17 @@ public:
     SceneObject* find(std::string_view pathOrName) const;
     SceneObject* findWithTag(std::string_view tag) const;
     std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
+    // Calls visit(SceneObject&) for each object findAllWithTag would list, without building the list (for
+    // every-frame use). Objects created during the visit are not visited.
+    template <class Visit>
+    void forEachWithTag(std::string_view tag, Visit&& visit) const;
     template <class T>
     T* findObjectOfType() const;
     // Live root objects in creation order.
     std::vector<SceneObject*> roots() const;
+    // Calls visit(SceneObject&) for each root roots() would list, without building the list.
+    template <class Visit>
+    void forEachRoot(Visit&& visit) const;
     std::size_t objectCount() const;
 
     // --- services ---
@@ -169,6 +176,24 @@ private:
     std::vector<WorldSystem*> systems_;
     bool needsCompaction_ = false;
 };
+
+template <class Visit>
+void World::forEachWithTag(std::string_view tag, Visit&& visit) const {
+    const std::size_t count = objects_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        SceneObject& object = *objects_[i];
+        if (object.isLive() && object.activeInHierarchy() && object.compareTag(tag)) visit(object);
+    }
+}
+
+template <class Visit>
+void World::forEachRoot(Visit&& visit) const {
+    const std::size_t count = objects_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        SceneObject& object = *objects_[i];
+        if (object.isLive() && !object.parent()) visit(object);
+    }
+}
 
 template <class T>
 T* World::findObjectOfType() const {

@@ -35,24 +35,30 @@ bool ColliderBinding::buildShape(const ColliderShape& wanted) {
     return true;
 }
 
+BulletSizes bulletSizes(const ColliderShape& shape) {
+    BulletSizes sizes;
+    const glm::vec3 half = glm::max(shape.halfExtents, glm::vec3(MinimumSize));
+    sizes.boxHalfExtents = btVector3(half.x, half.y, half.z);
+    // The margin lies inside the box; a thin box gets a thinner one so that it keeps its faces.
+    sizes.boxMargin = std::min(BoxMargin, 0.2f * std::min({half.x, half.y, half.z}));
+    sizes.radius = std::max(shape.radius, MinimumSize);
+    sizes.cylinder = std::max(0.0f, shape.height - 2.0f * sizes.radius);
+    return sizes;
+}
+
 std::unique_ptr<btCollisionShape> makeBulletShape(const ColliderShape& shape) {
+    const BulletSizes sizes = bulletSizes(shape);
     switch (shape.kind) {
     case ColliderShape::Kind::Box: {
-        const glm::vec3 half = glm::max(shape.halfExtents, glm::vec3(MinimumSize));
-        auto box = std::make_unique<btBoxShape>(btVector3(half.x, half.y, half.z));
-        // The margin lies inside the box; a thin box gets a thinner one so that it keeps its faces.
-        box->setMargin(std::min(BoxMargin, 0.2f * std::min({half.x, half.y, half.z})));
+        auto box = std::make_unique<btBoxShape>(sizes.boxHalfExtents);
+        box->setMargin(sizes.boxMargin);
         return box;
     }
-    case ColliderShape::Kind::Sphere:
-        return std::make_unique<btSphereShape>(std::max(shape.radius, MinimumSize));
-    case ColliderShape::Kind::Capsule: {
-        const float radius = std::max(shape.radius, MinimumSize);
-        const float cylinder = std::max(0.0f, shape.height - 2.0f * radius);
-        if (shape.axis == 0) return std::make_unique<btCapsuleShapeX>(radius, cylinder);
-        if (shape.axis == 2) return std::make_unique<btCapsuleShapeZ>(radius, cylinder);
-        return std::make_unique<btCapsuleShape>(radius, cylinder);
-    }
+    case ColliderShape::Kind::Sphere: return std::make_unique<btSphereShape>(sizes.radius);
+    case ColliderShape::Kind::Capsule:
+        if (shape.axis == 0) return std::make_unique<btCapsuleShapeX>(sizes.radius, sizes.cylinder);
+        if (shape.axis == 2) return std::make_unique<btCapsuleShapeZ>(sizes.radius, sizes.cylinder);
+        return std::make_unique<btCapsuleShape>(sizes.radius, sizes.cylinder);
     }
     return std::make_unique<btSphereShape>(MinimumSize);
 }

@@ -45,7 +45,17 @@ struct ColliderBinding {
     glm::quat relativeRotation{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
-// The Bullet shape of a collider volume; degenerate sizes are raised to a small minimum.
+// The sizes Bullet is given for a collider volume: degenerate sizes raised to a small minimum, the rounding
+// margin of a box, the straight part of a capsule between its end spheres.
+struct BulletSizes {
+    btVector3 boxHalfExtents{0, 0, 0};
+    float boxMargin = 0.0f;
+    float radius = 0.0f;    // sphere, capsule
+    float cylinder = 0.0f;  // capsule
+};
+BulletSizes bulletSizes(const ColliderShape& shape);
+
+// The Bullet shape of a collider volume, with bulletSizes.
 std::unique_ptr<btCollisionShape> makeBulletShape(const ColliderShape& shape);
 // The volume of a collider volume, for weighting a body's centre of mass.
 float volumeOf(const ColliderShape& shape);

@@ -8,6 +8,7 @@
 #include "engine/physics/BulletScene.h"
 #include "engine/physics/ColliderBinding.h"
 #include "engine/physics/ContactTracker.h"
+#include "engine/physics/QueryShape.h"
 #include "engine/physics/RigidbodyBinding.h"
 #include "engine/physics/ShapeQueries.h"
 
@@ -461,76 +462,135 @@ void PhysicsWorld::deliverContacts() {
 
 // --- queries ---
 
-std::vector<Collider*> PhysicsWorld::overlap(const btCollisionShape& shape, const btTransform& pose, LayerMask mask,
-                                             QueryTriggers triggers) {
+namespace {
+
+ColliderShape boxVolume(glm::vec3 halfExtents) {
+    ColliderShape box;
+    box.kind = ColliderShape::Kind::Box;
+    box.halfExtents = glm::abs(halfExtents);
+    return box;
+}
+
+ColliderShape sphereVolume(float radius) {
+    ColliderShape sphere;
+    sphere.kind = ColliderShape::Kind::Sphere;
+    sphere.radius = std::abs(radius);
+    return sphere;
+}
+
+// A capsule from end centre to end centre: its volume, and its pose (centred between them, turned along them).
+struct CapsuleQuery {
+    ColliderShape volume;
+    btTransform pose;
+};
+
+CapsuleQuery capsuleQuery(glm::vec3 point0, glm::vec3 point1, float radius) {
+    const glm::vec3 along = point1 - point0;
+    const float length = glm::length(along);
+    CapsuleQuery query;
+    query.volume.kind = ColliderShape::Kind::Capsule;
+    query.volume.axis = 1;
+    query.volume.radius = std::abs(radius);
+    query.volume.height = length + 2.0f * query.volume.radius;
+    const glm::quat rotation = length > 1e-6f ? rotationFromUp(along / length) : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    query.pose = toBt(0.5f * (point0 + point1), rotation);
+    return query;
+}
+
+const glm::quat Unrotated(1.0f, 0.0f, 0.0f, 0.0f);
+
+}  // namespace
+
+void PhysicsWorld::overlapInto(const ColliderShape& volume, const btTransform& pose, LayerMask mask,
+                               QueryTriggers triggers, bool firstOnly) {
     settle();
+    const QueryShape shape(volume);
+    overlapQuery(scene_->world(), shape.shape(), pose, mask, triggers, overlapScratch_, firstOnly);
+}
+
+std::vector<Collider*> PhysicsWorld::overlapList(const ColliderShape& volume, const btTransform& pose,
+                                                 LayerMask mask, QueryTriggers triggers) {
+    overlapInto(volume, pose, mask, triggers, false);
     std::vector<Collider*> result;
-    for (ColliderBinding* binding : overlapQuery(scene_->world(), shape, pose, mask, triggers))
-        result.push_back(&binding->collider);
+    result.reserve(overlapScratch_.size());
+    for (ColliderBinding* binding : overlapScratch_) result.push_back(&binding->collider);
     return result;
 }
 
 std::vector<Collider*> PhysicsWorld::overlapBox(glm::vec3 center, glm::vec3 halfExtents, glm::quat rotation,
                                                 LayerMask mask, QueryTriggers triggers) {
-    ColliderShape box;
-    box.kind = ColliderShape::Kind::Box;
-    box.halfExtents = glm::abs(halfExtents);
-    return overlap(*makeBulletShape(box), toBt(center, rotation), mask, triggers);
+    return overlapList(boxVolume(halfExtents), toBt(center, rotation), mask, triggers);
 }
 
 std::vector<Collider*> PhysicsWorld::overlapSphere(glm::vec3 center, float radius, LayerMask mask,
                                                    QueryTriggers triggers) {
-    ColliderShape sphere;
-    sphere.kind = ColliderShape::Kind::Sphere;
-    sphere.radius = std::abs(radius);
-    return overlap(*makeBulletShape(sphere), toBt(center, glm::quat(1.0f, 0.0f, 0.0f, 0.0f)), mask, triggers);
+    return overlapList(sphereVolume(radius), toBt(center, Unrotated), mask, triggers);
 }
 
 std::vector<Collider*> PhysicsWorld::overlapCapsule(glm::vec3 point0, glm::vec3 point1, float radius, LayerMask mask,
                                                     QueryTriggers triggers) {
-    const glm::vec3 along = point1 - point0;
-    const float length = glm::length(along);
-    ColliderShape capsule;
-    capsule.kind = ColliderShape::Kind::Capsule;
-    capsule.axis = 1;
-    capsule.radius = std::abs(radius);
-    capsule.height = length + 2.0f * capsule.radius;
-    const glm::quat rotation = length > 1e-6f ? rotationFromUp(along / length) : glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
-    return overlap(*makeBulletShape(capsule), toBt(0.5f * (point0 + point1), rotation), mask, triggers);
+    const CapsuleQuery query = capsuleQuery(point0, point1, radius);
+    return overlapList(query.volume, query.pose, mask, triggers);
 }
 
-std::vector<RaycastHit> PhysicsWorld::castRay(glm::vec3 origin, glm::vec3 direction, float maxDistance,
-                                              LayerMask mask, QueryTriggers triggers, bool nearestOnly) {
+bool PhysicsWorld::checkBox(glm::vec3 center, glm::vec3 halfExtents, glm::quat rotation, LayerMask mask,
+                            QueryTriggers triggers) {
+    overlapInto(boxVolume(halfExtents), toBt(center, rotation), mask, triggers, true);
+    return !overlapScratch_.empty();
+}
+
+bool PhysicsWorld::checkSphere(glm::vec3 center, float radius, LayerMask mask, QueryTriggers triggers) {
+    overlapInto(sphereVolume(radius), toBt(center, Unrotated), mask, triggers, true);
+    return !overlapScratch_.empty();
+}
+
+bool PhysicsWorld::checkCapsule(glm::vec3 point0, glm::vec3 point1, float radius, LayerMask mask,
+                                QueryTriggers triggers) {
+    const CapsuleQuery query = capsuleQuery(point0, point1, radius);
+    overlapInto(query.volume, query.pose, mask, triggers, true);
+    return !overlapScratch_.empty();
+}
+
+bool PhysicsWorld::castRay(glm::vec3 origin, glm::vec3 direction, float maxDistance, LayerMask mask,
+                           QueryTriggers triggers, bool nearestOnly, RayFrame& frame) {
+    rayScratch_.clear();
     const float length = glm::length(direction);
-    if (!(length > 1e-8f) || !(maxDistance > 0.0f)) return {};
+    if (!(length > 1e-8f) || !(maxDistance > 0.0f)) return false;
     settle();
-    const glm::vec3 unit = direction / length;
-    const float reach = std::isfinite(maxDistance) ? std::min(maxDistance, RayReach) : RayReach;
-    const glm::vec3 end = origin + unit * reach;
-    std::vector<RaycastHit> result;
-    for (const RayQueryHit& hit : rayQuery(scene_->world(), toBt(origin), toBt(end), mask, triggers, nearestOnly)) {
-        RaycastHit out;
-        out.distance = hit.fraction * reach;
-        out.point = origin + unit * out.distance;
-        out.normal = toGlm(hit.normal);
-        out.collider = &hit.collider->collider;
-        out.object = &out.collider->object();
-        out.rigidbody = hit.collider->owner ? &hit.collider->owner->rigidbody : nullptr;
-        result.push_back(out);
-    }
-    return result;
+    frame.origin = origin;
+    frame.unit = direction / length;
+    frame.reach = std::isfinite(maxDistance) ? std::min(maxDistance, RayReach) : RayReach;
+    const glm::vec3 end = origin + frame.unit * frame.reach;
+    rayQuery(scene_->world(), toBt(origin), toBt(end), mask, triggers, nearestOnly, rayScratch_);
+    return !rayScratch_.empty();
+}
+
+RaycastHit PhysicsWorld::toHit(const RayQueryHit& hit, const RayFrame& frame) {
+    RaycastHit out;
+    out.distance = hit.fraction * frame.reach;
+    out.point = frame.origin + frame.unit * out.distance;
+    out.normal = toGlm(hit.normal);
+    out.collider = &hit.collider->collider;
+    out.object = &out.collider->object();
+    out.rigidbody = hit.collider->owner ? &hit.collider->owner->rigidbody : nullptr;
+    return out;
 }
 
 std::optional<RaycastHit> PhysicsWorld::raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                                 LayerMask mask, QueryTriggers triggers) {
-    std::vector<RaycastHit> hits = castRay(origin, direction, maxDistance, mask, triggers, true);
-    if (hits.empty()) return std::nullopt;
-    return hits.front();
+    RayFrame frame;
+    if (!castRay(origin, direction, maxDistance, mask, triggers, true, frame)) return std::nullopt;
+    return toHit(rayScratch_.front(), frame);
 }
 
 std::vector<RaycastHit> PhysicsWorld::raycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance,
                                                  LayerMask mask, QueryTriggers triggers) {
-    return castRay(origin, direction, maxDistance, mask, triggers, false);
+    RayFrame frame;
+    std::vector<RaycastHit> hits;
+    if (!castRay(origin, direction, maxDistance, mask, triggers, false, frame)) return hits;
+    hits.reserve(rayScratch_.size());
+    for (const RayQueryHit& hit : rayScratch_) hits.push_back(toHit(hit, frame));
+    return hits;
 }
 
 }  // namespace engine

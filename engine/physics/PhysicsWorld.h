@@ -55,9 +55,11 @@ class BulletScene;
 class Collider;
 class ContactTracker;
 class Rigidbody;
+struct ColliderShape;
 class SceneObject;
 class World;
 struct ColliderBinding;
+struct RayQueryHit;
 struct RigidbodyBinding;
 
 class PhysicsWorld final : public WorldSystem {
@@ -93,6 +95,14 @@ public:
     std::vector<Collider*> overlapCapsule(glm::vec3 point0, glm::vec3 point1, float radius,
                                           LayerMask mask = LayerMask::all(),
                                           QueryTriggers triggers = QueryTriggers::Include);
+    // Whether any collider overlaps the volume: the same test as the overlaps above, without a list, so a
+    // probe made every frame allocates nothing.
+    bool checkBox(glm::vec3 center, glm::vec3 halfExtents, glm::quat rotation, LayerMask mask = LayerMask::all(),
+                  QueryTriggers triggers = QueryTriggers::Include);
+    bool checkSphere(glm::vec3 center, float radius, LayerMask mask = LayerMask::all(),
+                     QueryTriggers triggers = QueryTriggers::Include);
+    bool checkCapsule(glm::vec3 point0, glm::vec3 point1, float radius, LayerMask mask = LayerMask::all(),
+                      QueryTriggers triggers = QueryTriggers::Include);
     // The nearest collider along the ray within maxDistance (an infinite one reaches 10 km). A ray starting
     // inside a collider does not hit that collider. Nothing for a zero direction.
     std::optional<RaycastHit> raycast(glm::vec3 origin, glm::vec3 direction,
@@ -140,10 +150,21 @@ private:
     void pullBodies();
     void deliverContacts();
 
-    std::vector<Collider*> overlap(const btCollisionShape& shape, const btTransform& pose, LayerMask mask,
-                                   QueryTriggers triggers);
-    std::vector<RaycastHit> castRay(glm::vec3 origin, glm::vec3 direction, float maxDistance, LayerMask mask,
-                                    QueryTriggers triggers, bool nearestOnly);
+    // The colliders the volume overlaps, in overlapScratch_; with firstOnly at most one.
+    void overlapInto(const ColliderShape& volume, const btTransform& pose, LayerMask mask, QueryTriggers triggers,
+                     bool firstOnly);
+    std::vector<Collider*> overlapList(const ColliderShape& volume, const btTransform& pose, LayerMask mask,
+                                       QueryTriggers triggers);
+    // A ray's start, unit direction and length as cast (an infinite one is cut to RayReach).
+    struct RayFrame {
+        glm::vec3 origin{0.0f};
+        glm::vec3 unit{0.0f};
+        float reach = 0.0f;
+    };
+    // The ray's hits into rayScratch_; false when there are none (or the ray has no direction or length).
+    bool castRay(glm::vec3 origin, glm::vec3 direction, float maxDistance, LayerMask mask, QueryTriggers triggers,
+                 bool nearestOnly, RayFrame& frame);
+    static RaycastHit toHit(const RayQueryHit& hit, const RayFrame& frame);
 
     World& world_;
     glm::vec3 gravity_{0.0f, -9.81f, 0.0f};
@@ -152,6 +173,8 @@ private:
     std::unique_ptr<ContactTracker> contacts_;
     std::vector<std::unique_ptr<RigidbodyBinding>> bodies_;     // in the order they joined
     std::vector<std::unique_ptr<ColliderBinding>> colliders_;  // in the order they joined
+    std::vector<ColliderBinding*> overlapScratch_;             // kept so that queries reuse their storage
+    std::vector<RayQueryHit> rayScratch_;
     std::uint64_t nextId_ = 1;
     bool ownersChanged_ = false;  // a body joined or left: every collider's body is looked up again
     bool unplacedWaiting_ = false;

@@ -33,10 +33,14 @@ ColliderBinding* childCollider(const btCollisionObject* object, int childIndex) 
 }
 
 struct OverlapCollector final : btCollisionWorld::ContactResultCallback {
-    OverlapCollector(const btCollisionObject& probe, LayerMask m, QueryTriggers t)
-        : self(probe), mask(m), triggers(t) {}
+    OverlapCollector(const btCollisionObject& probe, LayerMask m, QueryTriggers t,
+                     std::vector<ColliderBinding*>& out, bool first)
+        : self(probe), mask(m), triggers(t), found(out), firstOnly(first) {}
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return mayHold(proxy, mask, triggers); }
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        if (firstOnly && !found.empty()) return false;
+        return mayHold(proxy, mask, triggers);
+    }
 
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int indexA,
                              const btCollisionObjectWrapper* b, int, int indexB) override {
@@ -47,6 +51,7 @@ struct OverlapCollector final : btCollisionWorld::ContactResultCallback {
         auto* binding = static_cast<ColliderBinding*>(other->getCollisionShape()->getUserPointer());
         if (!binding) binding = childCollider(other->getCollisionObject(), probeIsA ? indexB : indexA);
         if (!binding || !accepts(*binding, mask, triggers)) return 0;
+        if (firstOnly && !found.empty()) return 0;
         if (std::find(found.begin(), found.end(), binding) == found.end()) found.push_back(binding);
         return 0;
     }
@@ -54,11 +59,13 @@ struct OverlapCollector final : btCollisionWorld::ContactResultCallback {
     const btCollisionObject& self;
     LayerMask mask;
     QueryTriggers triggers;
-    std::vector<ColliderBinding*> found;
+    std::vector<ColliderBinding*>& found;
+    bool firstOnly;
 };
 
 struct RayCollector final : btCollisionWorld::RayResultCallback {
-    RayCollector(LayerMask m, QueryTriggers t, bool nearest) : mask(m), triggers(t), nearestOnly(nearest) {}
+    RayCollector(LayerMask m, QueryTriggers t, bool nearest, std::vector<RayQueryHit>& out)
+        : mask(m), triggers(t), nearestOnly(nearest), hits(out) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override { return mayHold(proxy, mask, triggers); }
 
@@ -84,33 +91,32 @@ struct RayCollector final : btCollisionWorld::RayResultCallback {
     LayerMask mask;
     QueryTriggers triggers;
     bool nearestOnly;
-    std::vector<RayQueryHit> hits;
+    std::vector<RayQueryHit>& hits;
 };
 
 }  // namespace
 
-std::vector<ColliderBinding*> overlapQuery(btCollisionWorld& world, const btCollisionShape& shape,
-                                           const btTransform& pose, LayerMask mask, QueryTriggers triggers) {
+void overlapQuery(btCollisionWorld& world, const btCollisionShape& shape, const btTransform& pose, LayerMask mask,
+                  QueryTriggers triggers, std::vector<ColliderBinding*>& found, bool firstOnly) {
+    found.clear();
     btCollisionObject probe;
     probe.setCollisionShape(const_cast<btCollisionShape*>(&shape));
     probe.setWorldTransform(pose);
-    OverlapCollector collector(probe, mask, triggers);
+    OverlapCollector collector(probe, mask, triggers, found, firstOnly);
     world.contactTest(&probe, collector);
-    std::sort(collector.found.begin(), collector.found.end(),
+    std::sort(found.begin(), found.end(),
               [](const ColliderBinding* a, const ColliderBinding* b) { return a->id < b->id; });
-    return std::move(collector.found);
 }
 
-std::vector<RayQueryHit> rayQuery(btCollisionWorld& world, const btVector3& from, const btVector3& to,
-                                  LayerMask mask, QueryTriggers triggers, bool nearestOnly) {
-    RayCollector collector(mask, triggers, nearestOnly);
+void rayQuery(btCollisionWorld& world, const btVector3& from, const btVector3& to, LayerMask mask,
+              QueryTriggers triggers, bool nearestOnly, std::vector<RayQueryHit>& hits) {
+    hits.clear();
+    RayCollector collector(mask, triggers, nearestOnly, hits);
     world.rayTest(from, to, collector);
-    std::vector<RayQueryHit> hits = std::move(collector.hits);
     std::sort(hits.begin(), hits.end(), [](const RayQueryHit& a, const RayQueryHit& b) {
         return a.fraction != b.fraction ? a.fraction < b.fraction : a.collider->id < b.collider->id;
     });
     if (nearestOnly && hits.size() > 1) hits.resize(1);
-    return hits;
 }
 
 }  // namespace engine

@@ -13,9 +13,11 @@ namespace engine {
 
 struct ColliderBinding;
 
-// Every collider a volume at `pose` overlaps, each once, in the order the colliders joined.
-std::vector<ColliderBinding*> overlapQuery(btCollisionWorld& world, const btCollisionShape& shape,
-                                           const btTransform& pose, LayerMask mask, QueryTriggers triggers);
+// Every collider a volume at `pose` overlaps, each once, in the order the colliders joined, into `found`
+// (cleared first; its storage is reused, so a caller that keeps it allocates nothing once it is large enough).
+// With firstOnly the query stops at the first collider it meets, which is then not always the earliest joined.
+void overlapQuery(btCollisionWorld& world, const btCollisionShape& shape, const btTransform& pose, LayerMask mask,
+                  QueryTriggers triggers, std::vector<ColliderBinding*>& found, bool firstOnly = false);
 
 // One hit of a ray; `fraction` of the way from its start to its end.
 struct RayQueryHit {
@@ -24,8 +26,9 @@ struct RayQueryHit {
     btVector3 normal{0, 0, 0};
 };
 
-// The nearest hit only, or every collider's nearest hit sorted nearest first.
-std::vector<RayQueryHit> rayQuery(btCollisionWorld& world, const btVector3& from, const btVector3& to,
-                                  LayerMask mask, QueryTriggers triggers, bool nearestOnly);
+// The nearest hit only, or every collider's nearest hit sorted nearest first, into `hits` (cleared first; its
+// storage is reused).
+void rayQuery(btCollisionWorld& world, const btVector3& from, const btVector3& to, LayerMask mask,
+              QueryTriggers triggers, bool nearestOnly, std::vector<RayQueryHit>& hits);
 
 }  // namespace engine

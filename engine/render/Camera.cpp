@@ -24,18 +24,30 @@ glm::mat4 Camera::projectionMatrix(float aspect) const {
     return glm::perspective(glm::radians(fov), aspect > 0.0f ? aspect : 1.0f, nearPlane, farPlane);
 }
 
+namespace {
+
+// The first active and enabled camera on the object.
+Camera* enabledCameraOn(const SceneObject& object) {
+    Camera* found = nullptr;
+    object.forEachComponent<Camera>([&](Camera& camera) {
+        if (!found && camera.isActiveAndEnabled()) found = &camera;
+    });
+    return found;
+}
+
+}  // namespace
+
+// Called every frame, so it builds no lists.
 Camera* findMainCamera(const World& world) {
-    for (SceneObject* object : world.findAllWithTag("MainCamera"))
-        for (Camera* camera : object->getComponents<Camera>())
-            if (camera->isActiveAndEnabled()) return camera;
+    Camera* tagged = nullptr;
+    world.forEachWithTag("MainCamera", [&](SceneObject& object) {
+        if (!tagged) tagged = enabledCameraOn(object);
+    });
+    if (tagged) return tagged;
     Camera* first = nullptr;
     forEachActiveObject(world, [&](SceneObject& object) {
-        for (Camera* camera : object.getComponents<Camera>())
-            if (camera->isActiveAndEnabled()) {
-                first = camera;
-                return false;
-            }
-        return true;
+        first = enabledCameraOn(object);
+        return first == nullptr;
     });
     return first;
 }

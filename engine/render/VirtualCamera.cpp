@@ -12,12 +12,12 @@ void VirtualCamera::onEnable() { enabledOrder_ = ++enableCount; }
 VirtualCamera* findLiveVirtualCamera(const World& world) {
     VirtualCamera* live = nullptr;
     forEachActiveObject(world, [&](SceneObject& object) {
-        for (VirtualCamera* candidate : object.getComponents<VirtualCamera>()) {
-            if (!candidate->isActiveAndEnabled()) continue;
-            if (!live || candidate->priority > live->priority ||
-                (candidate->priority == live->priority && candidate->enabledOrder() > live->enabledOrder()))
-                live = candidate;
-        }
+        object.forEachComponent<VirtualCamera>([&](VirtualCamera& candidate) {
+            if (!candidate.isActiveAndEnabled()) return;
+            if (!live || candidate.priority > live->priority ||
+                (candidate.priority == live->priority && candidate.enabledOrder() > live->enabledOrder()))
+                live = &candidate;
+        });
     });
     return live;
 }

@@ -286,9 +286,8 @@ bool PlayerMovement::IsGrounded() const {
     if (!physics || !capsule) return false;
     const glm::vec3 position = transform().position();
     const float radius = capsule->radius;
-    return !physics->overlapCapsule(position + capsule->center, position + Up * (radius - ProbeMargin), radius,
-                                    collisionMask_)
-                .empty();
+    return physics->checkCapsule(position + capsule->center, position + Up * (radius - ProbeMargin), radius,
+                                 collisionMask_);
 }
 
 bool PlayerMovement::WallInFront() const {
@@ -297,7 +296,7 @@ bool PlayerMovement::WallInFront() const {
     const float radius = capsule->radius;
     const glm::vec3 ahead = glm::vec3(inputDirection.x, 0.0f, inputDirection.y) * lookAheadDistance;
     const glm::vec3 centre = transform().position() + Up * (radius + ProbeMargin) - ahead;
-    return !physics->overlapSphere(centre, radius, collisionMask_).empty();
+    return physics->checkSphere(centre, radius, collisionMask_);
 }
 
 // --- helpers ---

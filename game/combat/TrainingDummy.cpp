@@ -35,12 +35,12 @@ void TrainingDummy::awake() {
 void TrainingDummy::update() {
     const glm::vec3 here = transform().position();
     playerDistance = -1.0f;
-    for (engine::SceneObject* player : world().findAllWithTag("Player")) {
-        glm::vec3 offset = player->transform().position() - here;
+    world().forEachWithTag("Player", [&](engine::SceneObject& player) {
+        glm::vec3 offset = player.transform().position() - here;
         offset.y = 0.0f;
         const float distance = glm::length(offset);
         if (playerDistance < 0.0f || distance < playerDistance) playerDistance = distance;
-    }
+    });
 }
 
 void TrainingDummy::Hit(DamageObject d) {

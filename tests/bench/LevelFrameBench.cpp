@@ -1,6 +1,7 @@
 // The cost of one frame of the real level scene, headless: belt 1 level 1 with the fighter placed, the game
 // running (time scale 1) and 20 extra training dummies on the street, as a share of a 60 Hz frame (16.7 ms).
-// The world is set up as the runner sets it up, with a null renderer and a null audio device.
+// The world is set up as the runner sets it up, with a null renderer and a null audio device. It also reports
+// the heap allocations one frame makes.
 
 #include "engine/anim/AnimationSystem.h"
 #include "engine/audio/AudioDevice.h"
@@ -16,10 +17,12 @@
 #include "game/GameTypes.h"
 #include "game/level/GameMangaer.h"
 #include "game/progress/Selections.h"
+#include "tests/bench/AllocationCounter.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 
@@ -63,10 +66,14 @@ void BM_LevelFrame(benchmark::State& state) {
     world.findObjectOfType<game::GameMangaer>()->timeon();
     for (int i = 0; i < 10; ++i) world.frame(FrameSeconds);  // everything started and settled
 
+    const std::uint64_t allocationsBefore = bench::allocationCount();
     const auto begin = std::chrono::steady_clock::now();
     for (auto _ : state) world.frame(FrameSeconds);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    state.counters["percent_of_60Hz_frame"] = 100.0 * seconds / static_cast<double>(state.iterations()) / FrameSeconds;
+    const auto frames = static_cast<double>(state.iterations());
+    state.counters["percent_of_60Hz_frame"] = 100.0 * seconds / frames / FrameSeconds;
+    state.counters["allocations_per_frame"] =
+        static_cast<double>(bench::allocationCount() - allocationsBefore) / frames;
     game::selections::resetAll();
 }
 BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMicrosecond);

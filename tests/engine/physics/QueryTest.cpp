@@ -14,9 +14,15 @@ std::vector<std::string> namesOf(const std::vector<Collider*>& colliders) {
     return names;
 }
 
+// One query volume, asked both ways: the list of colliders in it, and whether there is any.
+struct QueryVolume {
+    std::function<std::vector<Collider*>(PhysicsWorld&, LayerMask, QueryTriggers)> overlap;
+    std::function<bool(PhysicsWorld&, LayerMask, QueryTriggers)> check;
+};
+
 struct OverlapCase {
     std::string name;
-    std::function<std::vector<Collider*>(PhysicsWorld&, LayerMask, QueryTriggers)> query;
+    QueryVolume query;
     LayerMask mask;
     QueryTriggers triggers;
     std::vector<std::string> expected;  // in the order the colliders joined
@@ -35,24 +41,42 @@ TEST_P(Overlapping, FindsTheCollidersOnTheMaskOnly) {
     box(spawn("FarA", {10.0f, 0.0f, 0.0f}, LayerA));
 
     const OverlapCase& c = GetParam();
-    EXPECT_EQ(namesOf(c.query(physics_, c.mask, c.triggers)), c.expected);
+    EXPECT_EQ(namesOf(c.query.overlap(physics_, c.mask, c.triggers)), c.expected);
+    EXPECT_EQ(c.query.check(physics_, c.mask, c.triggers), !c.expected.empty());
     steps(1);
-    EXPECT_EQ(namesOf(c.query(physics_, c.mask, c.triggers)), c.expected) << "the same after a step";
+    EXPECT_EQ(namesOf(c.query.overlap(physics_, c.mask, c.triggers)), c.expected) << "the same after a step";
+    EXPECT_EQ(c.query.check(physics_, c.mask, c.triggers), !c.expected.empty()) << "the same after a step";
 }
 
-const auto aroundOriginBox = [](PhysicsWorld& p, LayerMask mask, QueryTriggers triggers) {
-    return p.overlapBox({0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}, glm::quat(1, 0, 0, 0), mask, triggers);
-};
-const auto aroundOriginSphere = [](PhysicsWorld& p, LayerMask mask, QueryTriggers triggers) {
-    return p.overlapSphere({0.0f, 0.0f, 0.0f}, 1.0f, mask, triggers);
-};
-const auto aroundOriginCapsule = [](PhysicsWorld& p, LayerMask mask, QueryTriggers triggers) {
-    return p.overlapCapsule({-0.5f, 0.0f, 0.0f}, {0.5f, 0.0f, 0.0f}, 0.7f, mask, triggers);
-};
-const auto thinBoxAlongZ = [](PhysicsWorld& p, LayerMask mask, QueryTriggers triggers) {
-    // Half a unit wide along x, so it misses the sphere and the capsule on either side.
-    return p.overlapBox({0.0f, 0.0f, 0.5f}, {0.1f, 0.1f, 0.3f}, glm::quat(1, 0, 0, 0), mask, triggers);
-};
+const QueryVolume aroundOriginBox{
+    [](PhysicsWorld& p, LayerMask mask, QueryTriggers triggers) {
+        return p.overlapBox({0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}, glm::quat(1, 0, 0, 0), mask, triggers);
+    },
+    [](PhysicsWorld& p, LayerMask mask, QueryTriggers triggers) {
+        return p.checkBox({0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}, glm::quat(1, 0, 0, 0), mask, triggers);
+    }};
+const QueryVolume aroundOriginSphere{
+    [](PhysicsWorld& p, LayerMask mask, QueryTriggers triggers) {
+        return p.overlapSphere({0.0f, 0.0f, 0.0f}, 1.0f, mask, triggers);
+    },
+    [](PhysicsWorld& p, LayerMask mask, QueryTriggers triggers) {
+        return p.checkSphere({0.0f, 0.0f, 0.0f}, 1.0f, mask, triggers);
+    }};
+const QueryVolume aroundOriginCapsule{
+    [](PhysicsWorld& p, LayerMask mask, QueryTriggers triggers) {
+        return p.overlapCapsule({-0.5f, 0.0f, 0.0f}, {0.5f, 0.0f, 0.0f}, 0.7f, mask, triggers);
+    },
+    [](PhysicsWorld& p, LayerMask mask, QueryTriggers triggers) {
+        return p.checkCapsule({-0.5f, 0.0f, 0.0f}, {0.5f, 0.0f, 0.0f}, 0.7f, mask, triggers);
+    }};
+// Half a unit wide along x, so it misses the sphere and the capsule on either side.
+const QueryVolume thinBoxAlongZ{
+    [](PhysicsWorld& p, LayerMask mask, QueryTriggers triggers) {
+        return p.overlapBox({0.0f, 0.0f, 0.5f}, {0.1f, 0.1f, 0.3f}, glm::quat(1, 0, 0, 0), mask, triggers);
+    },
+    [](PhysicsWorld& p, LayerMask mask, QueryTriggers triggers) {
+        return p.checkBox({0.0f, 0.0f, 0.5f}, {0.1f, 0.1f, 0.3f}, glm::quat(1, 0, 0, 0), mask, triggers);
+    }};
 
 INSTANTIATE_TEST_SUITE_P(
     Queries, Overlapping,
