@@ -61,7 +61,7 @@ def fighter(index, hit_points, scale, walk, run, name):
             {"type": "CapsuleCollider", "center": [0, 0.9, 0], "radius": 0.3, "height": 1.8, "friction": 0.0},
             {"type": "HealthSystem", "MaxHp": hit_points, "CurrentHp": hit_points, "PlayerName": name},
             {"type": "UnitState"},
-            {"type": "PlayerMovement", "walkSpeed": walk, "runSpeed": run},
+            {"type": "PlayerMovement", "walkSpeed": walk, "runSpeed": run, "CollisionLayer": ["Environment"]},
             combat,
         ],
         "children": [

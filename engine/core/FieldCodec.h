@@ -27,6 +27,8 @@ public:
     // Resolves `path` after the whole tree is built, then calls `bind` with the object found; `bind` returns an
     // error text (empty when the object fits). `path` is "/Root/Child", or "prototype:Name" for a prototype.
     virtual void deferReference(std::string path, std::function<std::string(SceneObject&)> bind) = 0;
+    // The project's layer names, for layer masks written as lists of names; nullptr where none are known.
+    virtual const Layers* layers() const { return nullptr; }
 };
 
 // Where the objects and components of a copied tree went, for redirecting references inside the copy.

@@ -46,6 +46,21 @@ void StringCodec::read(void* field, const nlohmann::json& value, ReadContext&) c
     *static_cast<std::string*>(field) = value.get<std::string>();
 }
 
+void LayerMaskCodec::read(void* field, const nlohmann::json& value, ReadContext& context) const {
+    if (!value.is_array()) throw std::invalid_argument("expected a list of layer names, found " + describeJson(value));
+    const Layers* layers = context.layers();
+    if (!layers) throw std::invalid_argument("layer names cannot be read here: no project layers are known");
+    LayerMask mask;
+    for (const auto& name : value) {
+        if (!name.is_string()) throw std::invalid_argument("expected a layer name, found " + describeJson(name));
+        const int layer = layers->nameToLayer(name.get<std::string>());
+        if (layer < 0)
+            throw std::invalid_argument("no layer is named " + describeJson(name) + " (layers are named in project.json)");
+        mask = mask | LayerMask::of(layer);
+    }
+    *static_cast<LayerMask*>(field) = mask;
+}
+
 void QuatCodec::read(void* field, const nlohmann::json& value, ReadContext& context) const {
     glm::vec3 degrees;
     codecFor<glm::vec3>().read(&degrees, value, context);

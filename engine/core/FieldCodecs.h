@@ -5,6 +5,7 @@
 #include "engine/core/EnumNames.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Handle.h"
+#include "engine/core/Layers.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -115,6 +116,20 @@ struct EnumCodec final : FieldCodec {
         for (const auto& entry : EnumNames<E>::entries)
             if (entry.value == *static_cast<const E*>(f)) return std::string(entry.name);
         return std::int64_t{static_cast<std::int64_t>(*static_cast<const E*>(f))};
+    }
+};
+
+// A layer mask, written as a list of the project's layer names: ["Enemy", "DestroyableObject"]. A name the
+// project does not have is an error, so a misspelt layer is caught when the content loads.
+struct LayerMaskCodec final : FieldCodec {
+    std::string typeName() const override { return "layer mask"; }
+    void read(void* field, const nlohmann::json& value, ReadContext& context) const override;
+    void copy(void* d, const void* s) const override {
+        *static_cast<LayerMask*>(d) = *static_cast<const LayerMask*>(s);
+    }
+    // The mask's bits, layer 0 lowest.
+    std::optional<FieldValue> value(const void* f) const override {
+        return std::int64_t{static_cast<const LayerMask*>(f)->bits};
     }
 };
 
@@ -258,6 +273,7 @@ const FieldCodec& codecFor() {
     else if constexpr (std::is_same_v<T, glm::vec3>) { static const VecCodec<3> c; return c; }
     else if constexpr (std::is_same_v<T, glm::vec4>) { static const VecCodec<4> c; return c; }
     else if constexpr (std::is_same_v<T, glm::quat>) { static const QuatCodec c; return c; }
+    else if constexpr (std::is_same_v<T, LayerMask>) { static const LayerMaskCodec c; return c; }
     else if constexpr (std::is_enum_v<T>) { static const EnumCodec<T> c; return c; }
     else if constexpr (IsHandle<T>::value) { static const HandleCodec<typename IsHandle<T>::Target> c; return c; }
     else if constexpr (IsVector<T>::value) { static const VectorCodec<typename IsVector<T>::Element> c; return c; }

@@ -12,7 +12,7 @@ namespace {
 // Assets hold plain values and prototypes, never references into a scene.
 class AssetReadContext final : public ReadContext {
 public:
-    explicit AssetReadContext(Resources& resources) : resources_(resources) {}
+    AssetReadContext(Resources& resources, const Layers& layers) : resources_(resources), layers_(layers) {}
     void deferReference(std::string path, std::function<std::string(SceneObject&)> bind) override {
         constexpr std::string_view prefix = "prototype:";
         if (!path.starts_with(prefix))
@@ -20,9 +20,11 @@ public:
         const std::string error = bind(const_cast<SceneObject&>(resources_.prototype(path.substr(prefix.size()))));
         if (!error.empty()) throw std::invalid_argument(error);
     }
+    const Layers* layers() const override { return &layers_; }
 
 private:
     Resources& resources_;
+    const Layers& layers_;
 };
 
 bool isPlainName(std::string_view name) {
@@ -88,7 +90,7 @@ const Asset& Resources::requireAsset(std::string_view name) {
     asset->type_ = world_.types().find(typeName);
     auto fields = json;
     fields.erase("type");
-    AssetReadContext context(*this);
+    AssetReadContext context(*this, world_.layers());
     try {
         codecs::readRecord(*asset->type_, asset->type_->self(*asset), fields, context);
     } catch (const std::invalid_argument& e) {

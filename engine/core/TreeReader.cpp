@@ -187,6 +187,8 @@ void TreeReader::readFields(Component& component, const json& fields) {
     currentField_.clear();
 }
 
+const Layers* TreeReader::layers() const { return &world_.layers(); }
+
 void TreeReader::deferReference(std::string path, std::function<std::string(SceneObject&)> bind) {
     pending_.push_back({std::move(path), std::move(bind), currentObject_, currentField_});
 }

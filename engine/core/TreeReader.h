@@ -43,6 +43,7 @@ public:
     const std::string& file() const { return file_; }
 
     void deferReference(std::string path, std::function<std::string(SceneObject&)> bind) override;
+    const Layers* layers() const override;
 
     // Parses a whole file, with the line and column of a syntax error in the message.
     static nlohmann::json parseFile(const std::string& path);

@@ -100,7 +100,9 @@ void PlayerMovement::start() {
     walkSpeed = world().store().getFloat(
         keys::indexed(keys::Playerspeedlevel, selections::characterSelection::currentPlayer), 0.0f);
     findParts();
-    resolveCollisionLayer();
+    if (CollisionLayer == engine::LayerMask{})
+        engine::log::error("PlayerMovement on " + object().path() +
+                           ": CollisionLayer names no layer, so the fighter finds no floor and no walls");
 }
 
 void PlayerMovement::findParts() {
@@ -113,19 +115,6 @@ void PlayerMovement::findParts() {
     else if (!rb) engine::log::error("No Rigidbody component found on " + name);
     else if (!playerState) engine::log::error("No UnitState component found on " + name);
     else if (!capsule) engine::log::error("No Capsule Collider found on " + name);
-}
-
-void PlayerMovement::resolveCollisionLayer() {
-    collisionMask_ = {};
-    for (const std::string& layerName : CollisionLayer) {
-        const int layer = world().layers().nameToLayer(layerName);
-        if (layer < 0) {
-            engine::log::error("PlayerMovement on " + object().path() + ": CollisionLayer names no layer '" +
-                               layerName + "'; it is left out of the floor and wall probes");
-            continue;
-        }
-        collisionMask_ = collisionMask_ | engine::LayerMask::of(layer);
-    }
 }
 
 // --- operations ---
@@ -287,7 +276,7 @@ bool PlayerMovement::IsGrounded() const {
     const glm::vec3 position = transform().position();
     const float radius = capsule->radius;
     return physics->checkCapsule(position + capsule->center, position + Up * (radius - ProbeMargin), radius,
-                                 collisionMask_);
+                                 CollisionLayer);
 }
 
 bool PlayerMovement::WallInFront() const {
@@ -296,7 +285,7 @@ bool PlayerMovement::WallInFront() const {
     const float radius = capsule->radius;
     const glm::vec3 ahead = glm::vec3(inputDirection.x, 0.0f, inputDirection.y) * lookAheadDistance;
     const glm::vec3 centre = transform().position() + Up * (radius + ProbeMargin) - ahead;
-    return physics->checkSphere(centre, radius, collisionMask_);
+    return physics->checkSphere(centre, radius, CollisionLayer);
 }
 
 // --- helpers ---

@@ -60,9 +60,9 @@ public:
     float lookAheadDistance = 0.2f; // reach of the wall probe
     float landRecoveryTime = 0.1f;  // seconds spent in LAND
     float landTime = 0.0f;          // game time of the last landing
-    // Names of the layers that count as floor and walls; read when the component starts (an unknown name is
-    // logged as an error and adds nothing).
-    std::vector<std::string> CollisionLayer{"Environment"};
+    // The layers that count as floor and walls; content names them (["Environment"]). Empty finds no floor,
+    // which is logged at start.
+    engine::LayerMask CollisionLayer;
     std::string jumpUpVoice;        // sound at take-off; none for ""
     std::string jumpLandVoice;      // sound at landing; none for ""
     // The facing; starts as no direction at all (0), and only Left and Right turn the fighter.
@@ -97,13 +97,11 @@ public:
     // The probes, against CollisionLayer: the floor under the fighter, and a wall ahead along the input.
     bool IsGrounded() const;
     bool WallInFront() const;
-    // The layers CollisionLayer resolved to at start.
-    engine::LayerMask collisionMask() const { return collisionMask_; }
 
 protected:
     void onEnable() override;
     void onDisable() override;
-    // Takes the bought speed, finds the missing parts and resolves CollisionLayer.
+    // Takes the bought speed and finds the missing parts.
     void start() override;
     void fixedUpdate() override;
 
@@ -119,14 +117,12 @@ private:
     void TurnToCurrentDirection();
     float gravityY() const;
     void findParts();
-    void resolveCollisionLayer();
     // Animation parameters, through the model's UnitAnimator when there is one.
     void setBool(const std::string& name, bool value) const;
     void setFloat(const std::string& name, float value) const;
     void startMegaCombofn();
     void setDirectionByValue(int dir);
 
-    engine::LayerMask collisionMask_{};
     // The game time of the last landing at full precision: landTime, a float, blurs the end of LAND by a
     // rounding error that grows with the time played.
     double landedAt_ = 0.0;

@@ -21,6 +21,14 @@ public:
     Handle<Recorder> recorder;
 };
 
+// Looks at some layers.
+class Sensor : public Component {
+public:
+    static constexpr std::string_view typeName = "Sensor";
+    static void describe(TypeBuilder<Sensor>& type) { type.field("mask", &Sensor::mask); }
+    LayerMask mask;
+};
+
 struct BrokenTree {
     const char* name;
     std::string handComponents;  // the "components" of /Hero/Hand, or a whole file when `wholeFile`
@@ -32,7 +40,10 @@ struct BrokenTree {
 
 class ContentErrors : public WorldTest, public ::testing::WithParamInterface<BrokenTree> {
 protected:
-    ContentErrors() { world_.types().add<Pointer>(); }
+    ContentErrors() {
+        world_.types().add<Pointer>();
+        world_.types().add<Sensor>();
+    }
 };
 
 TEST_P(ContentErrors, NameTheFileTheObjectAndTheField) {
@@ -78,6 +89,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "Pointer.target", "object path"},
         BrokenTree{"UnknownTag", R"("tag": "Enemmy")", "/Hero/Hand", "tag", "unknown tag \"Enemmy\""},
         BrokenTree{"UnknownLayer", R"("layer": "Flying")", "/Hero/Hand", "layer", "unknown layer"},
+        BrokenTree{"UnknownLayerInAMask", R"("components": [{"type": "Sensor", "mask": ["UI", "Wtaer"]}])",
+                   "/Hero/Hand", "Sensor.mask", "no layer is named \"Wtaer\""},
+        BrokenTree{"MaskThatIsNotAList", R"("components": [{"type": "Sensor", "mask": "UI"}])", "/Hero/Hand",
+                   "Sensor.mask", "expected a list of layer names"},
         BrokenTree{"UnknownObjectKey", R"("colour": "red")", "/Hero/Hand", "colour", "unknown key"},
         BrokenTree{"ShortPosition", R"("position": [1, 2])", "/Hero/Hand", "position", "array of 3 numbers"},
         BrokenTree{"MissingPrototype", R"("children": [{"prototype": "Ghost"}])", "/Hero/Hand/?", "prototype",
@@ -85,6 +100,15 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenTree{"SyntaxError", "{\"name\": \"Hero\",\n \"children\": [\n  {\"name\": \"Hand\",, }]}", "", "",
                    "not valid JSON at line 3", true}),
     CaseName{});
+
+TEST_F(ContentErrors, ALayerMaskIsReadFromLayerNamesAndCopiedWhole) {
+    content_.write("prototypes/Eye.json", R"({"name": "Eye", "components": [{"type": "Sensor", "mask": ["UI", "Water"]}]})");
+    const SceneObject& prototype = world_.resources().prototype("Eye");
+    const LayerMask expected = LayerMask::of(5) | LayerMask::of(4);
+    EXPECT_EQ(prototype.getComponent<Sensor>()->mask, expected);
+    const SceneObject& copy = world_.instantiate(prototype);
+    EXPECT_EQ(copy.getComponent<Sensor>()->mask, expected);
+}
 
 TEST_F(ContentErrors, AMissingFileIsAContentErrorToo) {
     EXPECT_THROW(world_.resources().prototype("Ghost"), ContentError);

@@ -86,6 +86,7 @@ TEST_F(AttackScene, TheMegaComboTellsTheMovementForTwoSeconds) {
     spawnFighter([&](PlayerCombat& pc) {
         pc.MegaCombodata = {attack("MegaCombo", 10.0f)};
         movement = pc.object().addComponent<PlayerMovement>();
+        movement->CollisionLayer = engine::LayerMask::of(EnvironmentLayer);
     });
     advance(0.1);
     press("MEGACOMBO");

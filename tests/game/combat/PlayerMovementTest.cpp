@@ -251,16 +251,14 @@ TEST(PlayerMovement, ListensOnlyWhileEnabled) {
     EXPECT_EQ(movement.inputDirection, glm::vec2(1, 0));
 }
 
-TEST(PlayerMovement, AnUnknownCollisionLayerIsReported) {
+TEST(PlayerMovement, NoCollisionLayerIsReportedAndFindsNoFloor) {
     MovementTestWorld env;
-    PlayerMovement& movement =
-        env.spawnFighter({0, 0, 0}, [](PlayerMovement& m) { m.CollisionLayer = {"Enviroment", "Environment"}; });
+    PlayerMovement& movement = env.spawnFighter({0, 0, 0}, [](PlayerMovement& m) { m.CollisionLayer = {}; });
     env.step();
     ASSERT_EQ(env.log.errors.size(), 1u);
     EXPECT_NE(env.log.errors[0].find("/Fighter"), std::string::npos);
-    EXPECT_NE(env.log.errors[0].find("'Enviroment'"), std::string::npos);
-    EXPECT_EQ(movement.collisionMask(), engine::LayerMask::of(testing::EnvironmentLayer));
-    EXPECT_TRUE(movement.IsGrounded());
+    EXPECT_NE(env.log.errors[0].find("CollisionLayer names no layer"), std::string::npos);
+    EXPECT_FALSE(movement.IsGrounded());
 }
 
 struct MissingCase {
@@ -281,6 +279,7 @@ TEST_P(MissingPart, TheFirstMissingOneIsLogged) {
     if (c.capsule) fighter.addComponent<engine::CapsuleCollider>()->center = {0.0f, 1.0f, 0.0f};
     if (c.unitState) fighter.addComponent<UnitState>();
     auto* movement = fighter.addComponent<PlayerMovement>();
+    movement->CollisionLayer = engine::LayerMask::of(testing::EnvironmentLayer);
     if (c.animator) env.world.createObject("Model", &fighter).addComponent<UnitAnimator>();
     fighter.setActive(true);
     env.step();
@@ -330,7 +329,8 @@ TEST(PlayerMovement, ContentSetsTheFieldsByTheirNames) {
     const auto* movement = prototype.getComponent<PlayerMovement>();
     ASSERT_NE(movement, nullptr);
     EXPECT_EQ(movement->runSpeed, 7.0f);
-    EXPECT_EQ(movement->CollisionLayer, (std::vector<std::string>{"Environment", "Player"}));
+    EXPECT_EQ(movement->CollisionLayer,
+              engine::LayerMask::of(testing::EnvironmentLayer) | engine::LayerMask::of(testing::PlayerLayer));
     EXPECT_EQ(movement->currentDirection, DIRECTION::Left);
     EXPECT_EQ(movement->inputDirection, glm::vec2(0.5f, -1.0f));
     EXPECT_EQ(movement->MovementStates, (std::vector<UNITSTATE>{UNITSTATE::IDLE, UNITSTATE::RUN}));

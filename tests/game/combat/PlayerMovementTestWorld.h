@@ -94,6 +94,7 @@ public:
         fighter.addComponent<UnitState>();
         fighter.addComponent<HealthSystem>();
         auto* movement = fighter.addComponent<PlayerMovement>();
+        movement->CollisionLayer = engine::LayerMask::of(testing::EnvironmentLayer);
         engine::SceneObject& model = world.createObject("Model", &fighter);
         model.addComponent<engine::Animator>()->setController("Fighter");
         model.addComponent<UnitAnimator>();
