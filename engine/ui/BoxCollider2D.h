@@ -16,7 +16,7 @@ public:
 
     glm::vec2 size{1.0f};
 
-    std::vector<glm::vec2> windowShape(const ElementGeometry& geometry) const override;
+    void windowShape(const ElementGeometry& geometry, std::vector<glm::vec2>& out) const override;
 };
 
 }  // namespace engine

@@ -24,8 +24,9 @@ public:
     bool isTrigger = false;
     glm::vec2 offset{0.0f};  // of the shape's centre from the pivot
 
-    // The shape as a convex polygon in window pixels, for the element placed at `geometry`.
-    virtual std::vector<glm::vec2> windowShape(const ElementGeometry& geometry) const = 0;
+    // The shape as a convex polygon in window pixels, for the element placed at `geometry`, written over `out`
+    // (whose storage is reused: the shapes are asked for every frame).
+    virtual void windowShape(const ElementGeometry& geometry, std::vector<glm::vec2>& out) const = 0;
 };
 
 // Whether two convex polygons share any point (touching edges count).

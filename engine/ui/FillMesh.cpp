@@ -1,8 +1,10 @@
 #include "engine/ui/FillMesh.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <span>
 
 namespace engine {
 
@@ -34,19 +36,23 @@ void appendRadial(std::vector<Vertex2D>& out, const UnitSquareMap& map, const Fi
     const float sweep = 360.0f * fill.amount * (fill.clockwise ? -1.0f : 1.0f);
     const float end = start + sweep;
 
-    // The fan's rim: the start ray, every corner the sweep passes, the end ray.
-    std::vector<float> rim{start};
+    // The fan's rim: the start ray, every corner the sweep passes (at most four, as it turns less than a full
+    // circle here), the end ray.
+    std::array<float, 6> rim{};
+    std::size_t count = 0;
+    rim[count++] = start;
     const float low = std::min(start, end), high = std::max(start, end);
-    for (int k = -8; k <= 8; ++k) {
+    for (int k = -8; k <= 8 && count < rim.size() - 1; ++k) {
         const float corner = 45.0f + 90.0f * static_cast<float>(k);
-        if (corner > low && corner < high) rim.push_back(corner);
+        if (corner > low && corner < high) rim[count++] = corner;
     }
-    if (fill.clockwise) std::sort(rim.begin() + 1, rim.end(), std::greater<>());
-    else std::sort(rim.begin() + 1, rim.end());
-    rim.push_back(end);
+    const auto corners = std::span(rim).subspan(1, count - 1);
+    if (fill.clockwise) std::sort(corners.begin(), corners.end(), std::greater<>());
+    else std::sort(corners.begin(), corners.end());
+    rim[count++] = end;
 
     const Vertex2D centre = map.vertex(glm::vec2(0.5f));
-    for (std::size_t i = 0; i + 1 < rim.size(); ++i) {
+    for (std::size_t i = 0; i + 1 < count; ++i) {
         const Vertex2D from = map.vertex(edgePoint(rim[i])), to = map.vertex(edgePoint(rim[i + 1]));
         if (fill.clockwise) out.insert(out.end(), {centre, to, from});  // counter-clockwise winding either way
         else out.insert(out.end(), {centre, from, to});

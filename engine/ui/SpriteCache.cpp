@@ -1,6 +1,7 @@
 #include "engine/ui/SpriteCache.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/render/ImageFile.h"
 
 namespace engine {
@@ -11,7 +12,7 @@ std::string SpriteCache::fileNameOf(std::string_view name) {
     return file;
 }
 
-const Image* SpriteCache::find(std::string_view name, std::string_view requester) {
+const Image* SpriteCache::find(std::string_view name, const SceneObject& requester) {
     if (auto it = loaded_.find(name); it != loaded_.end()) return it->second.get();
     std::unique_ptr<Image> image;
     const TexturePathResult file = texturePath(contentDir_, fileNameOf(name));
@@ -22,7 +23,7 @@ const Image* SpriteCache::find(std::string_view name, std::string_view requester
         if (error.empty()) image = std::make_unique<Image>(std::move(read.image));
     }
     if (!image)
-        log::error("sprite \"" + std::string(name) + "\" of " + std::string(requester) + ": " + error +
+        log::error("sprite \"" + std::string(name) + "\" of " + requester.path() + ": " + error +
                    "; drawn as plain colour");
     const Image* result = image.get();
     loaded_.emplace(std::string(name), std::move(image));

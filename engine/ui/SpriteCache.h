@@ -13,12 +13,15 @@
 
 namespace engine {
 
+class SceneObject;
+
 class SpriteCache {
 public:
     explicit SpriteCache(std::filesystem::path contentDir) : contentDir_(std::move(contentDir)) {}
 
-    // The picture, or nullptr when it cannot be read; `requester` names the element in the error.
-    const Image* find(std::string_view name, std::string_view requester);
+    // The picture, or nullptr when it cannot be read; the error names the element that asked (its path is only
+    // built then, since images ask every frame).
+    const Image* find(std::string_view name, const SceneObject& requester);
     // The file name in textures/ that a sprite name stands for.
     static std::string fileNameOf(std::string_view name);
 

@@ -2,7 +2,8 @@
 // Places the glyphs of a UTF-8 string in a rectangle: lines broken at '\n' (no wrapping; a long line runs
 // past the rectangle's sides), each line aligned left, centred or right, the block aligned to the top, middle
 // or bottom. Glyphs are rasterised at the size the text has on screen, so they stay crisp, and the layout is
-// returned in the element's own units.
+// returned in the element's own units. Every glyph is rasterised before any is placed, so the texture
+// coordinates hold for the atlas as it is after the call, even when the text's new glyphs made it grow.
 
 #include <glm/glm.hpp>
 
@@ -34,5 +35,9 @@ struct TextLayout {
 // `pixelsPerUnit` is the element's on-screen scale.
 TextLayout layoutText(FontAtlas& font, std::string_view utf8, float fontSize, float pixelsPerUnit,
                       TextAlignment alignment, glm::vec2 rectMin, glm::vec2 rectMax);
+// The same layout written over `out`, whose storage is reused, so laying a text out again allocates nothing
+// once its quads have had room.
+void layoutText(FontAtlas& font, std::string_view utf8, float fontSize, float pixelsPerUnit, TextAlignment alignment,
+                glm::vec2 rectMin, glm::vec2 rectMax, TextLayout& out);
 
 }  // namespace engine

@@ -4,6 +4,9 @@
 
 #include "engine/core/Handle.h"
 
+#include <glm/glm.hpp>
+
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -22,7 +25,18 @@ public:
 
 private:
     using Pair = std::pair<Handle<Collider2D>, Handle<Collider2D>>;
+    struct PlacedCollider {
+        Collider2D* collider = nullptr;
+        std::vector<glm::vec2> shape;  // window pixels
+    };
+
     std::vector<Pair> overlapping_;
+    // Working storage of update, kept so that testing every frame allocates nothing once it has had room: the
+    // first placedCount_ colliders are this frame's.
+    std::vector<PlacedCollider> placed_;
+    std::size_t placedCount_ = 0;
+    std::vector<Pair> now_;
+    std::vector<std::pair<Collider2D*, Collider2D*>> entered_;
 };
 
 }  // namespace engine

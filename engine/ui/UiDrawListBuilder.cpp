@@ -1,7 +1,6 @@
 #include "engine/ui/UiDrawListBuilder.h"
 
 #include "engine/core/SceneObject.h"
-#include "engine/ui/Graphic.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiScene.h"
@@ -12,38 +11,42 @@ namespace {
 
 void applyStateTints(const UiScene& scene) {
     for (const UiElement& element : scene.elements())
-        for (Graphic* graphic : element.object->getComponents<Graphic>()) graphic->setTint(glm::vec4(1.0f));
+        element.object->forEachComponent<Graphic>([](Graphic& graphic) { graphic.setTint(glm::vec4(1.0f)); });
     for (const UiElement& element : scene.elements())
-        for (Selectable* control : element.object->getComponents<Selectable>())
-            if (Graphic* graphic = control->stateGraphic(); graphic && control->isActiveAndEnabled())
-                graphic->setTint(control->stateTint());
+        element.object->forEachComponent<Selectable>([](Selectable& control) {
+            if (Graphic* graphic = control.stateGraphic(); graphic && control.isActiveAndEnabled())
+                graphic->setTint(control.stateTint());
+        });
 }
 
-Graphic* shownGraphic(const SceneObject& object) {
-    for (Graphic* graphic : object.getComponents<Graphic>())
-        if (graphic->isActiveAndEnabled()) return graphic;
-    return nullptr;
+// The object's first active, enabled graphic.
+const Graphic* shownGraphic(const SceneObject& object) {
+    const Graphic* shown = nullptr;
+    object.forEachComponent<Graphic>([&](const Graphic& graphic) {
+        if (!shown && graphic.isActiveAndEnabled()) shown = &graphic;
+    });
+    return shown;
 }
 
 }  // namespace
 
-void buildUiDrawList(const UiScene& scene, FontAtlas* font, SpriteCache& sprites, DrawList2D& out) {
+void UiDrawListBuilder::build(const UiScene& scene, FontAtlas* font, SpriteCache& sprites, DrawList2D& out) {
     out.clear();
     applyStateTints(scene);
-    std::vector<Vertex2D> triangles;
     for (const UiElement& element : scene.elements()) {
         const Graphic* graphic = shownGraphic(*element.object);
         if (!graphic) continue;
         const ElementGeometry& g = element.geometry;
-        GraphicMesh mesh;
-        graphic->buildMesh({g.localMin, g.localMax, g.pixelsPerUnit(), font, &sprites}, mesh);
-        if (mesh.vertices.empty()) continue;
-        triangles.clear();
+        mesh_.image = nullptr;
+        mesh_.vertices.clear();
+        graphic->buildMesh({g.localMin, g.localMax, g.pixelsPerUnit(), font, &sprites}, mesh_);
+        if (mesh_.vertices.empty()) continue;
+        triangles_.clear();
         if (const Outline* outline = element.object->getComponent<Outline>(); outline && outline->isActiveAndEnabled())
-            outline->appendCopies(mesh.vertices, triangles);
-        triangles.insert(triangles.end(), mesh.vertices.begin(), mesh.vertices.end());
-        for (Vertex2D& v : triangles) v.position = g.toWindow(v.position);
-        out.addTriangles(mesh.image, triangles.data(), triangles.size());
+            outline->appendCopies(mesh_.vertices, triangles_);
+        triangles_.insert(triangles_.end(), mesh_.vertices.begin(), mesh_.vertices.end());
+        for (Vertex2D& v : triangles_) v.position = g.toWindow(v.position);
+        out.addTriangles(mesh_.image, triangles_.data(), triangles_.size());
     }
 }
 

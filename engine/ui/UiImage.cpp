@@ -7,7 +7,7 @@
 namespace engine {
 
 void UiImage::buildMesh(const MeshContext& context, GraphicMesh& out) const {
-    out.image = sprite.empty() || !context.sprites ? nullptr : context.sprites->find(sprite, object().path());
+    out.image = sprite.empty() || !context.sprites ? nullptr : context.sprites->find(sprite, object());
     if (imageType == ImageType::Filled)
         appendFilledRectangle(out.vertices, context.rectMin, context.rectMax, drawColor(),
                               {fillMethod, fillOrigin, fillAmount, fillClockwise});

@@ -5,16 +5,11 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandler.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace engine {
 
 namespace {
-
-struct CanvasElements {
-    int sortOrder;
-    std::vector<UiElement> elements;
-};
 
 bool isShown(const SceneObject& object) { return object.activeInHierarchy() && !object.isDestroyPending(); }
 
@@ -26,27 +21,44 @@ void collectTree(SceneObject& object, const ElementGeometry& geometry, std::vect
     }
 }
 
-void findCanvases(SceneObject& object, glm::vec2 screen, std::vector<CanvasElements>& canvases) {
-    if (!isShown(object)) return;
-    if (const Canvas* canvas = object.getComponent<Canvas>(); canvas && canvas->enabled()) {
-        canvases.push_back({canvas->sortOrder, {}});
-        collectTree(object, canvasGeometry(*canvas, screen), canvases.back().elements);
-        return;
-    }
-    for (SceneObject* child : object.children()) findCanvases(*child, screen, canvases);
-}
-
 }  // namespace
 
 UiScene UiScene::collect(World& world) {
-    std::vector<CanvasElements> canvases;
-    for (SceneObject* root : world.roots()) findCanvases(*root, world.input().screenSize, canvases);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const CanvasElements& a, const CanvasElements& b) { return a.sortOrder < b.sortOrder; });
     UiScene scene;
-    for (CanvasElements& canvas : canvases)
-        scene.elements_.insert(scene.elements_.end(), canvas.elements.begin(), canvas.elements.end());
+    scene.recollect(world);
     return scene;
+}
+
+void UiScene::recollect(World& world) {
+    canvasCount_ = 0;
+    const glm::vec2 screenSize = world.input().screenSize;
+    world.forEachRoot([&](SceneObject& root) { findCanvases(root, screenSize); });
+
+    // By sort order, equal orders as found. An insertion sort, as there are few canvases and std::stable_sort
+    // would take a heap buffer every frame.
+    drawOrder_.clear();
+    for (std::size_t i = 0; i < canvasCount_; ++i) {
+        drawOrder_.push_back(i);
+        for (std::size_t j = i; j > 0 && canvases_[drawOrder_[j - 1]].sortOrder > canvases_[drawOrder_[j]].sortOrder;
+             --j)
+            std::swap(drawOrder_[j - 1], drawOrder_[j]);
+    }
+    elements_.clear();
+    for (std::size_t i : drawOrder_)
+        elements_.insert(elements_.end(), canvases_[i].elements.begin(), canvases_[i].elements.end());
+}
+
+void UiScene::findCanvases(SceneObject& object, glm::vec2 screenSize) {
+    if (!isShown(object)) return;
+    if (const Canvas* canvas = object.getComponent<Canvas>(); canvas && canvas->enabled()) {
+        if (canvasCount_ == canvases_.size()) canvases_.emplace_back();
+        CanvasElements& found = canvases_[canvasCount_++];
+        found.sortOrder = canvas->sortOrder;
+        found.elements.clear();
+        collectTree(object, canvasGeometry(*canvas, screenSize), found.elements);
+        return;
+    }
+    for (SceneObject* child : object.children()) findCanvases(*child, screenSize);
 }
 
 const UiElement* UiScene::find(const SceneObject& object) const {

@@ -3,12 +3,14 @@
 // order), and inside each canvas its objects depth first, parents before children and earlier siblings
 // before later ones, so what comes later is drawn on top. Only objects active in the hierarchy under an
 // enabled canvas are elements; a canvas inside another counts as a plain element of the outer one.
-// Taken afresh whenever the user interface needs it, since any component may move or hide elements.
+// Taken afresh whenever the user interface needs it, since any component may move or hide elements; a scene
+// kept and recollected reuses its storage, so taking it every frame allocates nothing once it has had room.
 
 #include "engine/ui/ElementGeometry.h"
 
 #include <glm/glm.hpp>
 
+#include <cstddef>
 #include <vector>
 
 namespace engine {
@@ -23,7 +25,10 @@ struct UiElement {
 
 class UiScene {
 public:
+    // A new snapshot of the world's user interface.
     static UiScene collect(World& world);
+    // Takes the snapshot again into this scene, as collect would; the elements seen before are dropped.
+    void recollect(World& world);
 
     const std::vector<UiElement>& elements() const { return elements_; }
     // The element of an object, when it is one.
@@ -32,7 +37,19 @@ public:
     const UiElement* topmostRaycastTarget(glm::vec2 windowPoint) const;
 
 private:
+    // One canvas's elements while the snapshot is taken.
+    struct CanvasElements {
+        int sortOrder = 0;
+        std::vector<UiElement> elements;
+    };
+
+    void findCanvases(SceneObject& object, glm::vec2 screenSize);
+
     std::vector<UiElement> elements_;
+    // Working storage of recollect, kept for the next snapshot: the first canvasCount_ canvases are this one's.
+    std::vector<CanvasElements> canvases_;
+    std::size_t canvasCount_ = 0;
+    std::vector<std::size_t> drawOrder_;  // indices into canvases_
 };
 
 // The object that takes a pointer pressed on `hit`: `hit` or its nearest ancestor with an active, enabled

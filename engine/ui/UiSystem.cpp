@@ -5,7 +5,6 @@
 #include "engine/ui/FontAtlas.h"
 #include "engine/ui/FontPath.h"
 #include "engine/ui/Selectable.h"
-#include "engine/ui/UiDrawListBuilder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -67,18 +66,19 @@ FontAtlas* UiSystem::font() {
 }
 
 void UiSystem::dispatchInput(World& world) {
-    UiScene scene = UiScene::collect(world);
-    triggers_.update(world, scene);
-    bool stale = true;  // trigger hooks and pointer handlers may move, show or hide elements
-    const PointerDispatcher::SceneSource current = [&]() -> const UiScene& {
-        if (stale) scene = UiScene::collect(world);
-        stale = false;
-        return scene;
+    inputScene_.recollect(world);
+    triggers_.update(world, inputScene_);
+    inputSceneStale_ = true;  // trigger hooks and pointer handlers may move, show or hide elements
+    // Captures only `this`, so the function keeps it inline instead of on the heap.
+    const PointerDispatcher::SceneSource current = [this]() -> const UiScene& {
+        if (inputSceneStale_) inputScene_.recollect(world_);
+        inputSceneStale_ = false;
+        return inputScene_;
     };
-    const std::vector<PointerEvent> events = world.input().pointerEvents();  // a handler may push more
-    for (const PointerEvent& event : events) {
+    events_ = world.input().pointerEvents();  // assigning keeps the storage
+    for (const PointerEvent& event : events_) {
         pointers_.dispatch(event, current);
-        stale = true;
+        inputSceneStale_ = true;
     }
 }
 
@@ -90,24 +90,24 @@ void UiSystem::draw(World&) {
 }
 
 void UiSystem::rebuildDrawList() {
-    const UiScene scene = UiScene::collect(world_);
+    drawScene_.recollect(world_);
     FontAtlas* atlas = font();
     const std::uint64_t generation = atlas ? atlas->generation() : 0;
-    buildUiDrawList(scene, atlas, sprites_, drawList_);
+    drawListBuilder_.build(drawScene_, atlas, sprites_, drawList_);
     // New glyphs may have grown the atlas and moved the texture coordinates of texts built before them.
-    if (atlas && atlas->generation() != generation) buildUiDrawList(scene, atlas, sprites_, drawList_);
+    if (atlas && atlas->generation() != generation) drawListBuilder_.build(drawScene_, atlas, sprites_, drawList_);
 }
 
 std::optional<glm::vec2> UiSystem::screenPointOf(const SceneObject& object) const {
-    const UiScene scene = UiScene::collect(world_);
-    const UiElement* element = scene.find(object);
+    queryScene_.recollect(world_);
+    const UiElement* element = queryScene_.find(object);
     if (!element) return std::nullopt;
     return element->geometry.windowCenter();
 }
 
 SceneObject* UiSystem::hitTest(glm::vec2 windowPoint) const {
-    const UiScene scene = UiScene::collect(world_);
-    const UiElement* hit = scene.topmostRaycastTarget(windowPoint);
+    queryScene_.recollect(world_);
+    const UiElement* hit = queryScene_.topmostRaycastTarget(windowPoint);
     return hit ? hit->object : nullptr;
 }
 
@@ -124,15 +124,15 @@ PressCheck UiSystem::checkPressable(const SceneObject& object) const {
         const SceneObject* inactive = outermostInactive(object);
         return refuse(inactive == &object ? "is hidden (inactive)" : "is hidden: " + inactive->path() + " is inactive");
     }
-    const UiScene scene = UiScene::collect(world_);
-    const UiElement* element = scene.find(object);
+    queryScene_.recollect(world_);
+    const UiElement* element = queryScene_.find(object);
     if (!element) return refuse("is not under an enabled Canvas");
     check.point = element->geometry.windowCenter();
     const glm::vec2 screen = world_.input().screenSize;
     if (check.point.x < 0.0f || check.point.y < 0.0f || check.point.x > screen.x || check.point.y > screen.y)
         return refuse("is outside the window at " + describePoint(check.point));
 
-    const UiElement* hitElement = scene.topmostRaycastTarget(check.point);
+    const UiElement* hitElement = queryScene_.topmostRaycastTarget(check.point);
     SceneObject* hit = hitElement ? hitElement->object : nullptr;
     if (!hit) return refuse("takes no pointer at " + describePoint(check.point) + ": no raycast-target graphic there");
     if (!isSameOrBelow(hit, &object) && !isSameOrBelow(&object, hit))

@@ -18,6 +18,7 @@
 #include "engine/ui/PointerDispatcher.h"
 #include "engine/ui/SpriteCache.h"
 #include "engine/ui/TriggerOverlaps2D.h"
+#include "engine/ui/UiDrawListBuilder.h"
 #include "engine/ui/UiScene.h"
 
 #include <glm/glm.hpp>
@@ -25,6 +26,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -78,6 +80,14 @@ public:
 
 private:
     World& world_;
+    // Each snapshot kept with its storage, so taking it every frame allocates nothing. Three, because a pointer
+    // handler may ask the queries above, or redraw, while the input snapshot is in use.
+    UiScene inputScene_;
+    bool inputSceneStale_ = true;
+    std::vector<PointerEvent> events_;  // the frame's pointer events, copied: a handler may push more
+    UiScene drawScene_;
+    mutable UiScene queryScene_;  // mutable: only storage reused by the const queries, never read between them
+    UiDrawListBuilder drawListBuilder_;
     PointerDispatcher pointers_;
     TriggerOverlaps2D triggers_;
     SpriteCache sprites_;

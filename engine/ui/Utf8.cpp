@@ -23,29 +23,25 @@ Lead readLead(unsigned char byte) {
 
 }  // namespace
 
-std::u32string decodeUtf8(std::string_view text) {
+char32_t nextCodePoint(std::string_view text, std::size_t& index) {
     static constexpr char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};  // shorter forms are overlong
-    std::u32string out;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const Lead lead = readLead(static_cast<unsigned char>(text[i]));
-        const auto length = static_cast<std::size_t>(lead.length);
-        char32_t code = lead.bits;
-        bool valid = length > 0 && i + length <= text.size();
-        for (std::size_t k = 1; valid && k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            valid = (next & 0xC0) == 0x80;
-            code = (code << 6) | (next & 0x3Fu);
-        }
-        valid = valid && code >= smallest[length] && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
-        if (!valid) {
-            out.push_back(replacement);
-            ++i;
-            continue;
-        }
-        out.push_back(code);
-        i += length;
+    const Lead lead = readLead(static_cast<unsigned char>(text[index]));
+    const auto length = static_cast<std::size_t>(lead.length);
+    char32_t code = lead.bits;
+    bool valid = length > 0 && index + length <= text.size();
+    for (std::size_t k = 1; valid && k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[index + k]);
+        valid = (next & 0xC0) == 0x80;
+        code = (code << 6) | (next & 0x3Fu);
     }
+    valid = valid && code >= smallest[length] && code <= 0x10FFFF && (code < 0xD800 || code > 0xDFFF);
+    index += valid ? length : 1;
+    return valid ? code : replacement;
+}
+
+std::u32string decodeUtf8(std::string_view text) {
+    std::u32string out;
+    for (std::size_t i = 0; i < text.size();) out.push_back(nextCodePoint(text, i));
     return out;
 }
 

@@ -70,6 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
         FillCase{"RadialHalfClockwiseFromTheTop", {Radial360, 2, 0.5f, true}, 0.5f, {{0.5f, 0}, {1, 1}}},
         FillCase{"RadialEighthClockwiseFromTheRight", {Radial360, 1, 0.125f, true}, 0.125f, {{0.5f, 0}, {1, 0.5f}}},
         FillCase{"RadialThreeQuartersFromTheLeft", {Radial360, 3, 0.75f, true}, 0.75f, {{0, 0}, {1, 1}}},
+        // Sweeps past all four corners; the 36-degree wedge before the start ray stays empty: 1 - tan(36°) / 8.
+        FillCase{"RadialNineTenthsFromTheBottom", {Radial360, 0, 0.9f, true}, 0.9091822f, {{0, 0}, {1, 1}}},
         FillCase{"Full", {Radial360, 0, 1.0f, true}, 1.0f, {{0, 0}, {1, 1}}}),
     CaseName{});
 
