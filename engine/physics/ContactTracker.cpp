@@ -54,11 +54,13 @@ const std::vector<ContactTracker::Begin>& ContactTracker::scan(btCollisionDispat
                 point.normal = -point.normal;
             }
             const bool trigger = ruleTagOf(*a).trigger || ruleTagOf(*b).trigger;
-            samples_.push_back({{a->id, b->id, trigger}, a, b, point});
+            samples_.push_back({{a->id, b->id, trigger}, a, b, point, samples_.size()});
         }
     }
-    std::stable_sort(samples_.begin(), samples_.end(),
-                     [](const Sample& x, const Sample& y) { return x.key < y.key; });
+    // std::sort needs no buffer, where std::stable_sort takes one from the heap on every scan.
+    std::sort(samples_.begin(), samples_.end(), [](const Sample& x, const Sample& y) {
+        return x.key < y.key || (!(y.key < x.key) && x.order < y.order);
+    });
 
     began_.clear();
     nowTouching_.clear();

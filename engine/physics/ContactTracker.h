@@ -7,8 +7,9 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/LayerCollisionMatrix.h"
 
-#include <cstdint>
 #include <compare>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 class btCollisionDispatcher;
@@ -45,6 +46,7 @@ private:
         ColliderBinding* first;
         ColliderBinding* second;
         ContactPoint point;  // normal from second towards first
+        std::size_t order;   // found in this scan; keeps equal keys in Bullet's order without a stable sort
     };
 
     std::vector<PairKey> touching_;  // sorted
