@@ -16,11 +16,16 @@ bool accepts(const ColliderBinding& binding, LayerMask mask, QueryTriggers trigg
     return mask.contains(binding.collider.object().layer());
 }
 
-// Whether an object can hold any collider the query wants; its children are judged one by one later.
+// Whether an object can hold any collider the query wants. A body is looked into part by part here already,
+// so that Bullet never builds its compound test (which allocates) for a body with no wanted part: a
+// fighter's own body around its floor probe, say.
 bool mayHold(const btBroadphaseProxy* proxy, LayerMask mask, QueryTriggers triggers) {
     const CollisionObjectTag* tag = tagOf(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     if (!tag || !tag->hasVolume) return false;
-    return !tag->collider || accepts(*tag->collider, mask, triggers);
+    if (tag->collider) return accepts(*tag->collider, mask, triggers);
+    if (!tag->body) return true;
+    return std::any_of(tag->body->solids.begin(), tag->body->solids.end(),
+                       [&](const ColliderBinding* part) { return accepts(*part, mask, triggers); });
 }
 
 ColliderBinding* childCollider(const btCollisionObject* object, int childIndex) {

@@ -181,6 +181,24 @@ TEST_F(PhysicsTest, QueriesFindAColliderOnAChildOfABodyAsPartOfIt) {
     EXPECT_EQ(namesOf(physics_.overlapSphere({0.0f, 3.0f, 2.0f}, 0.1f)), std::vector<std::string>{"Part"});
 }
 
+// A body's parts are judged by their own layers, whatever the body's object is on.
+TEST_F(PhysicsTest, QueriesJudgeTheLayerOfEachPartOfABody) {
+    SceneObject& holder = spawn("Holder", {0.0f, 0.0f, 0.0f}, LayerA);
+    add<Rigidbody>(holder).useGravity = false;
+    box(holder, glm::vec3(0.5f));
+    SceneObject& part = spawn("Part", {2.0f, 0.0f, 0.0f}, LayerB, &holder);
+    add<SphereCollider>(part).radius = 0.5f;
+    steps(1);
+    const glm::vec3 aroundBoth(1.0f, 0.0f, 0.0f);
+    EXPECT_EQ(namesOf(physics_.overlapSphere(aroundBoth, 1.2f, LayerMask::of(LayerB))), std::vector<std::string>{"Part"});
+    EXPECT_EQ(namesOf(physics_.overlapSphere(aroundBoth, 1.2f, LayerMask::of(LayerA))), std::vector<std::string>{"Holder"});
+    EXPECT_TRUE(physics_.checkSphere(aroundBoth, 1.2f, LayerMask::of(LayerB)));
+    EXPECT_FALSE(physics_.checkSphere(aroundBoth, 1.2f, LayerMask::of(0)));
+    part.setLayer(0);  // the part moves to another layer: queries follow at once
+    EXPECT_TRUE(physics_.checkSphere(aroundBoth, 1.2f, LayerMask::of(0)));
+    EXPECT_FALSE(physics_.checkSphere(aroundBoth, 1.2f, LayerMask::of(LayerB)));
+}
+
 TEST_F(PhysicsTest, BodyMadeOfPartsOnTwoChildrenKeepsEachPartInItsPlace) {
     SceneObject& holder = spawn("Dumbbell", {0.0f, 3.0f, 0.0f});
     add<Rigidbody>(holder).useGravity = false;
