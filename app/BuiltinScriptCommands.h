@@ -10,7 +10,7 @@
 //   log TEXT...                        write the rest of the line, as written, to the log
 //   quit                               end the script and the run, successfully
 //   play                               end the script and leave the game running for the player
-//   click, down, up, drag, key, screenshot, ad, select   playing as a player does (InputScriptCommands.cpp)
+//   click, down, up, drag, key, pad, screenshot, ad, select   playing as a player does (InputScriptCommands.cpp)
 
 #include "app/ScriptCommandRegistry.h"
 
@@ -25,7 +25,7 @@ void addWaitingScriptCommands(ScriptCommandRegistry& registry);
 // expect, store, clock, log, quit and play: the commands that act at once.
 void addImmediateScriptCommands(ScriptCommandRegistry& registry);
 
-// click, down, up, drag, key, screenshot, ad and select: pointers, keys, the screen and the menu's selections.
+// click, down, up, drag, key, pad, screenshot, ad and select: pointers, keys, the screen and the menu's selections.
 void addInputScriptCommands(ScriptCommandRegistry& registry);
 
 }  // namespace app

@@ -129,6 +129,23 @@ void EngineScriptContext::pushKey(const std::string& key, bool down) {
         world_.input().keyUp(key);
 }
 
+void EngineScriptContext::pushGamepadButton(const std::string& button, bool down) {
+    world_.input().gamepad(0).connected = true;
+    world_.input().gamepadButton(0, button, down);
+}
+
+void EngineScriptContext::setGamepadStick(glm::vec2 stick) {
+    engine::GamepadState& pad = world_.input().gamepad(0);
+    pad.connected = true;
+    pad.leftStick = stick;
+}
+
+void EngineScriptContext::setGamepadTrigger(bool left, float value) {
+    engine::GamepadState& pad = world_.input().gamepad(0);
+    pad.connected = true;
+    (left ? pad.leftTrigger : pad.rightTrigger) = value;
+}
+
 std::string EngineScriptContext::screenshot(const std::filesystem::path& file) {
     if (!screenshotter_) return "screenshots need a window; this run is headless";
     return screenshotter_(file);

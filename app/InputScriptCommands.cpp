@@ -5,6 +5,9 @@
 //   up PATH [POINTER]           release over the element
 //   drag PATH DX DY [POINTER]   move a held pointer to the element's centre plus (DX, DY) window pixels
 //   key down|up KEY             a key goes down or up
+//   pad down|up BUTTON          a button of gamepad 0 goes down or up (game-controller names: a, x, dpleft, ...)
+//   pad stick X Y               gamepad 0's left stick, -1 to 1 each (y up); pad stick 0 0 lets it go
+//   pad trigger left|right V    one of gamepad 0's triggers, 0 to 1
 //   screenshot FILE             a picture of the screen (needs a window)
 //   ad close|skip               close the full-screen ad, or skip it without its reward
 //   select NAME VALUE           set one of the menu's selections (beltNum, levelNumber, ...) as the menu would
@@ -13,6 +16,11 @@
 #include "app/BuiltinScriptCommands.h"
 #include "app/StrictNumber.h"
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <iterator>
+#include <string_view>
 #include <vector>
 
 namespace app {
@@ -59,17 +67,17 @@ private:
     bool released_ = false;
 };
 
-class KeyStep final : public ScriptStep {
+// Pushes a key or gamepad change, then waits one frame so that the game has seen it.
+class InputPushStep final : public ScriptStep {
 public:
-    KeyStep(std::string key, bool down) : key_(std::move(key)), down_(down) {}
+    explicit InputPushStep(std::function<void(ScriptContext&)> push) : push_(std::move(push)) {}
     StepOutcome start(ScriptContext& context) override {
-        context.pushKey(key_, down_);
+        push_(context);
         return StepOutcome::waiting();
     }
 
 private:
-    std::string key_;
-    bool down_;
+    std::function<void(ScriptContext&)> push_;
 };
 
 // A step that acts once and reports what went wrong, if anything.
@@ -113,7 +121,44 @@ StepParse parseKey(const ScriptLine& line) {
     const std::string& direction = line.words[1].text;
     if (direction != "down" && direction != "up") return StepParse::failure("key takes down or up, then a key name");
     if (line.words[2].text.empty()) return StepParse::failure("key needs a key name");
-    return StepParse::success(std::make_unique<KeyStep>(line.words[2].text, direction == "down"));
+    return StepParse::success(std::make_unique<InputPushStep>(
+        [key = line.words[2].text, down = direction == "down"](ScriptContext& c) { c.pushKey(key, down); }));
+}
+
+// The game-controller names of a gamepad's buttons, so that a misspelt one is refused rather than never seen.
+constexpr std::string_view GamepadButtons[] = {"a", "b", "x", "y", "back", "guide", "start", "leftstick",
+                                               "rightstick", "leftshoulder", "rightshoulder", "dpup", "dpdown",
+                                               "dpleft", "dpright", "misc1", "paddle1", "paddle2", "paddle3",
+                                               "paddle4", "touchpad"};
+
+StepParse parsePad(const ScriptLine& line) {
+    const std::string& what = line.words[1].text;
+    const std::size_t values = line.words.size() - 2;
+    if (what == "down" || what == "up") {
+        const std::string& button = values == 1 ? line.words[2].text : std::string{};
+        if (std::find(std::begin(GamepadButtons), std::end(GamepadButtons), button) == std::end(GamepadButtons))
+            return StepParse::failure("pad " + what + " needs a button: a, b, x, y, leftshoulder, rightshoulder, "
+                                      "dpup, dpdown, dpleft, dpright, start, back, ...");
+        return StepParse::success(std::make_unique<InputPushStep>(
+            [button, down = what == "down"](ScriptContext& c) { c.pushGamepadButton(button, down); }));
+    }
+    if (what == "stick") {
+        auto x = values == 2 ? parseFiniteNumber<float>(line.words[2].text) : std::nullopt;
+        auto y = values == 2 ? parseFiniteNumber<float>(line.words[3].text) : std::nullopt;
+        if (!x || !y || std::abs(*x) > 1.0f || std::abs(*y) > 1.0f)
+            return StepParse::failure("pad stick takes X and Y from -1 to 1 (y up)");
+        return StepParse::success(std::make_unique<InputPushStep>(
+            [stick = glm::vec2(*x, *y)](ScriptContext& c) { c.setGamepadStick(stick); }));
+    }
+    if (what == "trigger") {
+        const std::string side = values == 2 ? line.words[2].text : std::string{};
+        auto value = values == 2 ? parseFiniteNumber<float>(line.words[3].text) : std::nullopt;
+        if ((side != "left" && side != "right") || !value || *value < 0.0f || *value > 1.0f)
+            return StepParse::failure("pad trigger takes left or right, then a value from 0 to 1");
+        return StepParse::success(std::make_unique<InputPushStep>(
+            [left = side == "left", v = *value](ScriptContext& c) { c.setGamepadTrigger(left, v); }));
+    }
+    return StepParse::failure("pad takes down, up, stick or trigger");
 }
 
 StepParse parseScreenshot(const ScriptLine& line) {
@@ -150,6 +195,7 @@ void addInputScriptCommands(ScriptCommandRegistry& registry) {
     registry.add("up", {"up PATH [POINTER]", 1, 2, [](const ScriptLine& l) { return parsePointerCommand(l, Kind::Up); }});
     registry.add("drag", {"drag PATH DX DY [POINTER]", 3, 4, [](const ScriptLine& l) { return parsePointerCommand(l, Kind::Drag); }});
     registry.add("key", {"key down|up KEY", 2, 2, parseKey});
+    registry.add("pad", {"pad down|up BUTTON, pad stick X Y, or pad trigger left|right VALUE", 2, 3, parsePad});
     registry.add("screenshot", {"screenshot FILE", 1, 1, parseScreenshot});
     registry.add("ad", {"ad close|skip", 1, 1, parseAd});
     registry.add("select", {"select NAME VALUE", 2, 2, parseSelect});

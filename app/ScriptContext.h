@@ -68,6 +68,11 @@ public:
     virtual void pushPointer(int pointer, engine::PointerPhase phase, glm::vec2 position) = 0;
     // Pushes a key going down or up for the next frame.
     virtual void pushKey(const std::string& key, bool down) = 0;
+    // Gamepad 0, for the next frame, which counts as connected from then on: a button by its game-controller
+    // name ("a", "leftshoulder", "dpleft", ...) going down or up; the left stick (-1 to 1, y up); a trigger.
+    virtual void pushGamepadButton(const std::string& button, bool down) = 0;
+    virtual void setGamepadStick(glm::vec2 stick) = 0;
+    virtual void setGamepadTrigger(bool left, float value) = 0;
     // Writes a picture of the screen; empty on success, else why not.
     virtual std::string screenshot(const std::filesystem::path& file) = 0;
     // Closes (or, with `skip`, skips) the full-screen ad shown; empty on success, else why not.

@@ -19,6 +19,18 @@ void InputState::beginFrame() {
     }
 }
 
+void InputState::gamepadButton(int index, std::string_view button, bool down) {
+    GamepadState& pad = gamepad(index);
+    const bool held = contains(pad.held, button);
+    if (down && !held) {
+        pad.held.emplace_back(button);
+        pad.wentDown.emplace_back(button);
+    } else if (!down && held) {
+        std::erase(pad.held, button);
+        pad.wentUp.emplace_back(button);
+    }
+}
+
 void InputState::keyDown(std::string_view key) {
     if (contains(keysHeld_, key)) return;  // key repeat
     keysHeld_.emplace_back(key);

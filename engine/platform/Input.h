@@ -61,6 +61,8 @@ public:
 
     static constexpr int MaxGamepads = 4;
     GamepadState& gamepad(int index) { return gamepads_[static_cast<std::size_t>(index)]; }
+    // A gamepad button went down or up; a press of a held button or a release of a free one changes nothing.
+    void gamepadButton(int index, std::string_view button, bool down);
     const GamepadState& gamepad(int index) const { return gamepads_[static_cast<std::size_t>(index)]; }
 
     // The window's size in pixels, for turning positions into the canvas's units.

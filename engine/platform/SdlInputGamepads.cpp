@@ -111,16 +111,7 @@ void SdlInputGamepads::button(const SDL_ControllerButtonEvent& event, InputState
     if (index < 0) return;
     const char* text = SDL_GameControllerGetStringForButton(static_cast<SDL_GameControllerButton>(event.button));
     if (!text) return;
-    const std::string name = text;
-    GamepadState& pad = input.gamepad(index);
-    const bool held = std::find(pad.held.begin(), pad.held.end(), name) != pad.held.end();
-    if (event.type == SDL_CONTROLLERBUTTONDOWN && !held) {
-        pad.held.push_back(name);
-        pad.wentDown.push_back(name);
-    } else if (event.type == SDL_CONTROLLERBUTTONUP && held) {
-        std::erase(pad.held, name);
-        pad.wentUp.push_back(name);
-    }
+    input.gamepadButton(index, text, event.type == SDL_CONTROLLERBUTTONDOWN);
 }
 
 }  // namespace engine

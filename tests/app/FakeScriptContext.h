@@ -24,6 +24,7 @@ public:
     std::map<std::string, PressPoint> elements;   // what pressPoint() finds, by path
     std::vector<engine::PointerEvent> pointerEvents;
     std::vector<std::string> keys;
+    std::vector<std::string> gamepad;  // "down a", "stick 1.000000 0.000000", "left trigger 0.500000"
     std::vector<std::filesystem::path> screenshots;
     std::string screenshotError;
     std::vector<std::string> adCommands;
@@ -73,6 +74,15 @@ public:
         pointerEvents.push_back({pointer, phase, position});
     }
     void pushKey(const std::string& key, bool down) override { keys.push_back((down ? "down " : "up ") + key); }
+    void pushGamepadButton(const std::string& button, bool down) override {
+        gamepad.push_back((down ? "down " : "up ") + button);
+    }
+    void setGamepadStick(glm::vec2 stick) override {
+        gamepad.push_back("stick " + std::to_string(stick.x) + " " + std::to_string(stick.y));
+    }
+    void setGamepadTrigger(bool left, float value) override {
+        gamepad.push_back(std::string(left ? "left" : "right") + " trigger " + std::to_string(value));
+    }
     std::string screenshot(const std::filesystem::path& file) override {
         screenshots.push_back(file);
         return screenshotError;

@@ -82,6 +82,17 @@ TEST_F(InputScriptCommandsTest, KeysScreenshotsAndAds) {
               "t.script:4: screenshot shot.png failed: screenshots need a window; this run is headless");
 }
 
+TEST_F(InputScriptCommandsTest, GamepadButtonsStickAndTriggersEachWaitAFrame) {
+    ScriptRunner runner = load("pad down x\npad stick 1 -0.5\npad trigger right 0.75\npad up x\npad stick 0 0");
+    for (std::size_t pushed = 1; pushed <= 5; ++pushed) {
+        ASSERT_EQ(runner.step(context), ScriptStatus::Running);
+        EXPECT_EQ(context.gamepad.size(), pushed) << "one change a frame";
+    }
+    EXPECT_EQ(runner.step(context), ScriptStatus::Finished);
+    EXPECT_EQ(context.gamepad, (std::vector<std::string>{"down x", "stick 1.000000 -0.500000", "right trigger 0.750000",
+                                                         "up x", "stick 0.000000 0.000000"}));
+}
+
 TEST_F(InputScriptCommandsTest, SelectSetsTheNamedSelectionAndFailsOnAnUnknownName) {
     context.selections = {{"beltNum", 0}, {"levelNumber", 0}};
     ScriptRunner runner = load("select beltNum 2\nselect levelNumber -1\nselect beltnum 3");
@@ -93,7 +104,9 @@ TEST_F(InputScriptCommandsTest, SelectSetsTheNamedSelectionAndFailsOnAnUnknownNa
 
 TEST(InputScriptCommandsParse, MistakesAreFoundWhenTheScriptLoads) {
     for (const char* text : {"drag /A x 1", "click /A 12", "key sideways a", "ad dismiss", "click", "select beltNum",
-                             "select beltNum one", "select beltNum 1.5", "select beltNum 1 2"}) {
+                             "select beltNum one", "select beltNum 1.5", "select beltNum 1 2", "pad down",
+                             "pad down triangle", "pad press a", "pad stick 1", "pad stick 2 0", "pad stick 0 nan",
+                             "pad trigger middle 1", "pad trigger left 1.5", "pad trigger left"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(ScriptRunner::loadText(text, "t.script").value);
     }
