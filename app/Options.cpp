@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include "app/InQuotes.h"
 #include "app/StrictNumber.h"
 
 #include <algorithm>
@@ -21,18 +22,8 @@ struct OptionFlag {
     ApplyFlag apply;
 };
 
-std::string quoted(std::string_view text) {
-    // Appended piece by piece: GCC 12 misreports "\"" + string + "\"" under -O2 as an overlapping copy.
-    std::string result;
-    result.reserve(text.size() + 2);
-    result += '"';
-    result += text;
-    result += '"';
-    return result;
-}
-
 std::optional<std::string> notA(std::string_view value, std::string_view what) {
-    return quoted(value) + " is not " + std::string(what);
+    return inQuotes(value) + " is not " + std::string(what);
 }
 
 constexpr std::array flags{
@@ -157,7 +148,8 @@ OptionsResult parseOptions(std::span<const std::string> args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string_view arg = args[i];
         if (!arg.starts_with("-")) {
-            return OptionsResult::failure("unexpected argument " + quoted(arg) + " (flags start with --; see --help)");
+            return OptionsResult::failure("unexpected argument " + inQuotes(arg) +
+                                          " (flags start with --; see --help)");
         }
         std::size_t equals = arg.find('=');
         std::string_view name = arg.substr(0, equals);
@@ -176,7 +168,7 @@ OptionsResult parseOptions(std::span<const std::string> args) {
         if (equals != std::string_view::npos) {
             value = arg.substr(equals + 1);
             if (!takesValue(*flag)) {
-                return OptionsResult::failure(flagName + " takes no value, but was given " + quoted(value));
+                return OptionsResult::failure(flagName + " takes no value, but was given " + inQuotes(value));
             }
         } else if (takesValue(*flag)) {
             // A following flag is not taken as the value: `--scene --headless` is a forgotten scene name.

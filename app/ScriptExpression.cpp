@@ -1,5 +1,6 @@
 #include "app/ScriptExpression.h"
 
+#include "app/InQuotes.h"
 #include "app/StrictNumber.h"
 
 #include <algorithm>
@@ -10,16 +11,6 @@
 
 namespace app {
 namespace {
-
-std::string inQuotes(std::string_view text) {
-    // Appended piece by piece: GCC 12 misreports "\"" + string + "\"" under -O2 as an overlapping copy.
-    std::string result;
-    result.reserve(text.size() + 2);
-    result += '"';
-    result += text;
-    result += '"';
-    return result;
-}
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
