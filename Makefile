@@ -4,7 +4,7 @@ BUILD_ASAN ?= build-asan
 JOBS       ?= $(shell nproc)
 PLAY_ARGS  ?=
 
-.PHONY: setup configure build play street test asan bench clean
+.PHONY: setup configure build play street test asan bench docs clean
 
 setup:
 	@tools/setup.sh
@@ -33,6 +33,10 @@ asan: setup
 
 bench: build
 	$(BUILD)/tests/bench/brawler_bench
+
+# Writes docs/components.md anew from the types' reflection descriptions.
+docs: build
+	$(BUILD)/tools/brawler_describe_types > docs/components.md
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN)
