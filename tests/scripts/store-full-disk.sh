@@ -34,7 +34,9 @@ run_game() {
   printf '%s\n' "$@" quit >"$work/run.script"
   "$binary" --headless --quiet --save-dir "$disk/save" --frames 600 --script "$work/run.script" 2>"$work/stderr"
 }
-fingerprint() { (cd "$disk/save" && find . -type f -size +0 | sort | xargs sha256sum); }
+# The save and its good copy byte for byte, and the names of every other file but the -wal and -shm index an
+# attempt to read the save may leave.
+fingerprint() { (cd "$disk/save" && sha256sum progress.db progress.db.good && ls | grep -v -- '-wal$\|-shm$'); }
 
 run_game "store set int coins 1234" "store flush" || fail "cannot make the save: $(cat "$work/stderr")"
 # Fill every block that is left; the save's WAL index then has no room when the game starts.
@@ -48,7 +50,6 @@ cat "$work/stderr"
 grep -qF "cannot open the save" "$work/stderr" || fail "the reason was not reported"
 grep -qF "No space left on device" "$work/stderr" || fail "the message does not say the disk is full"
 [ "$(fingerprint)" = "$before" ] || fail "the save changed on a full disk: $(ls -la "$disk/save")"
-if ls "$disk/save" | grep -q broken; then fail "a file was moved aside: $(ls -la "$disk/save")"; fi
 
 rm "$disk/filler"
 run_game "expect store:coins == 1234" || fail "the save is not whole once there is room: $(cat "$work/stderr")"

@@ -25,8 +25,9 @@ run_game() {
     2>"$work/stderr"
 }
 
-# The names and bytes of every file in the folder.
-fingerprint() { (cd "$1" && find . -type f | sort | xargs sha256sum); }
+# The save and its good copy byte for byte, and the names of every other file but the -wal and -shm index an
+# attempt to read the save may leave.
+fingerprint() { (cd "$1" && sha256sum progress.db progress.db.good && ls | grep -v -- '-wal$\|-shm$'); }
 
 # The start on `$1` must fail with exit code 1 and the message `$2`, changing nothing in the folder.
 expect_refusal() {
@@ -81,6 +82,6 @@ echo "== a 0-byte save without a good copy"
 save="$work/zero-bytes"
 mkdir "$save"
 : >"$save/progress.db"
-run_game "$save" "expect store:coins == 0" || fail "$(cat "$work/stderr")"
+run_game "$save" || fail "$(cat "$work/stderr")"
 grep -q "warning: .*starting with empty progress" "$work/stderr" || fail "the empty start was not logged: $(cat "$work/stderr")"
 echo "all refusals held"

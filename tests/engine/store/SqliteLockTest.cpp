@@ -30,7 +30,7 @@ void saveCoins(const fs::path& path, std::int32_t coins) {
 // file locked with an uncommitted write until told to commit, waiting `holdMs` first when that is given.
 class LockHolder {
 public:
-    LockHolder(const fs::path& path, int holdMs) {
+    LockHolder(const fs::path& path, int holdMs) : holdMs_(holdMs) {
         if (::pipe(held_) != 0 || ::pipe(release_) != 0) ADD_FAILURE() << "no pipes";
         child_ = ::fork();
         if (child_ == 0) ::_exit(holdLock(path, holdMs));
@@ -48,7 +48,7 @@ public:
     // Lets the child commit its write and waits for it; its exit code, 0 when all went well.
     int finish() {
         const char go = 'g';
-        if (::write(release_[1], &go, 1) != 1) ADD_FAILURE() << "cannot signal the child";
+        if (holdMs_ == 0 && ::write(release_[1], &go, 1) != 1) ADD_FAILURE() << "cannot signal the child";
         ::close(release_[1]);
         ::close(held_[0]);
         int status = 0;
@@ -80,6 +80,7 @@ private:
         return sqlite3_close(db) == SQLITE_OK ? 0 : 7;
     }
 
+    int holdMs_;
     int held_[2]{-1, -1};
     int release_[2]{-1, -1};
     pid_t child_ = -1;
@@ -160,6 +161,27 @@ TEST(SqliteLock, TwoInstancesSavingAtOnceNeverTripOverEachOthersGoodCopy) {
     for (const auto& entry : fs::directory_iterator(dir.path())) {
         EXPECT_THAT(entry.path().filename().string(), ::testing::Not(HasSubstr("tmp")));
     }
+}
+
+TEST(SqliteLock, TemporaryCopiesOfEndedProcessesAreRemovedAndThoseOfRunningOnesKept) {
+    TempDir dir;
+    const auto path = dir / "progress.db";
+    saveCoins(path, 1);
+    const pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ASSERT_EQ(::waitpid(ended, nullptr, 0), ended);
+    const auto temporary = [&](long processId, const std::string& suffix) {
+        return withSuffix(path, ".good.tmp-" + std::to_string(processId) + "-7" + suffix);
+    };
+    const std::vector<fs::path> abandoned{temporary(ended, ""), temporary(ended, "-journal"),
+                                          withSuffix(path, ".good.tmp"), withSuffix(path, ".good.tmp-journal")};
+    const std::vector<fs::path> inUse{temporary(::getpid(), ""), temporary(::getppid(), "-journal")};
+    for (const auto& file : abandoned) testing::writeBytes(file, "left by a process that ended");
+    for (const auto& file : inUse) testing::writeBytes(file, "being written by a running process");
+
+    SqliteBackend backend(path);
+    for (const auto& file : abandoned) EXPECT_FALSE(fs::exists(file)) << file;
+    for (const auto& file : inUse) EXPECT_TRUE(fs::exists(file)) << file;
 }
 
 }  // namespace

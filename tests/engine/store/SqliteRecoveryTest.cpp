@@ -177,7 +177,7 @@ TEST_P(DamagedWithoutUsableGoodCopy, StartsEmptyKeepingEveryDamagedFileAside) {
     EXPECT_TRUE(log.has(log::Level::Error, {path.string(), "starting with empty progress"})) << log.dump();
     if (GetParam().movedAside) {
         EXPECT_EQ(readBytes(withSuffix(goodCopy, ".broken-1")), damagedGoodCopy);
-        EXPECT_TRUE(log.has(log::Level::Error, {goodCopy.string(), "unusable too"})) << log.dump();
+        EXPECT_TRUE(log.has(log::Level::Error, {goodCopy.string(), "damaged too"})) << log.dump();
     }
 
     store.setInt("coins", 9);
