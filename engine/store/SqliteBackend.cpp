@@ -187,7 +187,8 @@ void SqliteBackend::requireWritableFolder() const {
         fs::remove(probe, error);
         return;
     }
-    const fs::path folder = path_.parent_path().empty() ? fs::current_path(error) : path_.parent_path();
+    std::error_code ignored;
+    const fs::path folder = path_.parent_path().empty() ? fs::current_path(ignored) : path_.parent_path();
     if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
         error == std::errc::read_only_file_system) {
         throw std::runtime_error("progress store: the save folder is not writable: " + quotedPath(folder) + " (" +
