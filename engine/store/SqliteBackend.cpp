@@ -238,11 +238,10 @@ bool SqliteBackend::refreshGoodCopy() {
     if (error) problem = "cannot create a temporary file: " + error.message();
 
     sqlite3* copy = nullptr;
-    if (!problem.empty()) {
-        // nothing to copy into
-    } else if (sqlite3_open_v2(utf8Path(temporary).c_str(), &copy, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    if (problem.empty() &&
+        sqlite3_open_v2(utf8Path(temporary).c_str(), &copy, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         problem = copy != nullptr ? sqlite3_errmsg(copy) : "out of memory";
-    } else if (execute(copy, "PRAGMA synchronous=FULL", problem)) {
+    } else if (problem.empty() && execute(copy, "PRAGMA synchronous=FULL", problem)) {
         // The backup commits on the copy's own connection, which syncs the file before the rename publishes it.
         sqlite3_backup* backup = sqlite3_backup_init(copy, "main", db_, "main");
         if (backup != nullptr) sqlite3_backup_step(backup, -1);

@@ -83,5 +83,6 @@ save="$work/zero-bytes"
 mkdir "$save"
 : >"$save/progress.db"
 run_game "$save" || fail "$(cat "$work/stderr")"
-grep -q "warning: .*starting with empty progress" "$work/stderr" || fail "the empty start was not logged: $(cat "$work/stderr")"
+grep -q "warning: .*starting with empty progress" "$work/stderr" ||
+  fail "the empty start was not logged: $(cat "$work/stderr")"
 echo "all refusals held"

@@ -55,7 +55,9 @@ int faultShmLock(sqlite3_file* file, int offset, int count, int flags) {
     return realMethods(file).xShmLock(realFile(file), offset, count, flags);
 }
 void faultShmBarrier(sqlite3_file* file) { realMethods(file).xShmBarrier(realFile(file)); }
-int faultShmUnmap(sqlite3_file* file, int deleteFlag) { return realMethods(file).xShmUnmap(realFile(file), deleteFlag); }
+int faultShmUnmap(sqlite3_file* file, int deleteFlag) {
+    return realMethods(file).xShmUnmap(realFile(file), deleteFlag);
+}
 
 // Version 2: shared memory for WAL, but no memory-mapped reads, so every read goes through xRead.
 const sqlite3_io_methods faultMethods{2,
@@ -101,7 +103,9 @@ int faultAccess(sqlite3_vfs* vfs, const char* name, int flags, int* result) {
 int faultFullPathname(sqlite3_vfs* vfs, const char* name, int size, char* out) {
     return ownerOf(vfs).real().xFullPathname(&ownerOf(vfs).real(), name, size, out);
 }
-void* faultDlOpen(sqlite3_vfs* vfs, const char* name) { return ownerOf(vfs).real().xDlOpen(&ownerOf(vfs).real(), name); }
+void* faultDlOpen(sqlite3_vfs* vfs, const char* name) {
+    return ownerOf(vfs).real().xDlOpen(&ownerOf(vfs).real(), name);
+}
 void faultDlError(sqlite3_vfs* vfs, int size, char* message) {
     ownerOf(vfs).real().xDlError(&ownerOf(vfs).real(), size, message);
 }

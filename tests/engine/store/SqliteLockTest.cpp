@@ -63,7 +63,9 @@ private:
         ::close(release_[1]);
         sqlite3* db = nullptr;
         if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) return 2;
-        const auto run = [db](const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; };
+        const auto run = [db](const char* sql) {
+            return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+        };
         if (!run("PRAGMA locking_mode=EXCLUSIVE") || !run("BEGIN EXCLUSIVE") ||
             !run("INSERT OR REPLACE INTO progress(key, type, value) VALUES('coins', 0, 99)")) {
             return 3;
