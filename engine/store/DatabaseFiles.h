@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace engine {
 
@@ -23,6 +24,16 @@ std::filesystem::path shmPathOf(const std::filesystem::path& database);
 // free for all three, so a damaged file is kept for inspection and never overwritten. Returns the new name of
 // the main file. Throws std::runtime_error naming the file when a rename fails.
 std::filesystem::path moveDatabaseAside(const std::filesystem::path& database);
+
+// Creates a new empty file named "<base>-<process id>-<n>" that did not exist before (created exclusively), so
+// two game instances on one save folder, or two stores in one process, never share a temporary file. Returns
+// its path; on failure returns an empty path with the reason in `error`.
+std::filesystem::path createUniqueFile(const std::filesystem::path& base, std::error_code& error);
+
+// Removes what createUniqueFile(base) files left behind by processes that no longer run (with their SQLite
+// -journal, -wal and -shm companions), and "<base>" itself as earlier versions named it. A running process's
+// files are never touched.
+void removeAbandonedFiles(const std::filesystem::path& base);
 
 // Makes a rename inside `directory` survive a power loss (a no-op where the platform has no such call).
 void syncDirectory(const std::filesystem::path& directory);

@@ -33,11 +33,17 @@ const char* storageClassName(int storageClass) {
     }
 }
 
+// What every refusal to open adds: the files stay exactly as they were found.
+const std::string leftAsItIs = "the save was left as it is";
+
 void removeDatabase(const fs::path& database) {
     std::error_code ignored;
     fs::remove(database, ignored);
     fs::remove(walPathOf(database), ignored);
     fs::remove(shmPathOf(database), ignored);
+    fs::path journal = database;
+    journal += "-journal";
+    fs::remove(journal, ignored);
 }
 
 std::optional<StoreValue> decodeValue(const SqliteStatement& row) {
@@ -95,9 +101,12 @@ SqliteBackend::SqliteBackend(fs::path path) : path_(std::move(path)) {
                                      error.message());
         }
     }
+    requireWritableFolder();
+    removeAbandonedFiles(temporaryBase());
     const fs::path goodCopy = goodCopyPath();
     const bool goodCopyExists = pathExists(goodCopy);
-    std::string problem;
+    saveExisted_ = goodCopyExists || pathExists(path_) || pathExists(walPathOf(path_)) || pathExists(shmPathOf(path_));
+    OpenProblem problem;
     bool damaged = false;
 
     if (pathExists(path_)) {
@@ -110,13 +119,19 @@ SqliteBackend::SqliteBackend(fs::path path) : path_(std::move(path)) {
             refreshGoodCopy();
             return;
         }
+        // A file that did not open for any other reason than proven damage may be perfectly sound, and another
+        // program may be writing it: moving it aside would split or lose the save, so nothing is touched.
+        if (!problem.damaged) {
+            throw std::runtime_error("progress store: cannot open " + quotedPath(path_) + ": " + problem.reason +
+                                     "; " + leftAsItIs);
+        }
         damaged = true;
         // Reading a WAL-mode file creates an empty -wal and -shm; only what was there before is evidence.
         std::error_code ignored;
         if (!hadWal) fs::remove(walPathOf(path_), ignored);
         if (!hadShm) fs::remove(shmPathOf(path_), ignored);
         const fs::path aside = moveDatabaseAside(path_);
-        log::error("progress store: " + quotedPath(path_) + " is unusable (" + problem + "); moved it aside to " +
+        log::error("progress store: " + quotedPath(path_) + " is damaged (" + problem.reason + "); moved it aside to " +
                    quotedPath(aside));
     } else if (pathExists(walPathOf(path_)) || pathExists(shmPathOf(path_))) {
         // A log without its database would be replayed onto whatever file is put at the path next.
@@ -133,11 +148,13 @@ SqliteBackend::SqliteBackend(fs::path path) : path_(std::move(path)) {
             return;
         }
         const fs::path aside = moveDatabaseAside(goodCopy);
-        log::error("progress store: the good copy " + quotedPath(goodCopy) + " is unusable too (" + problem +
+        log::error("progress store: the good copy " + quotedPath(goodCopy) + " is damaged too (" + problem.reason +
                    "); moved it aside to " + quotedPath(aside) + "; starting with empty progress");
         damaged = true;
+        emptyStartLogged_ = true;
     } else if (damaged) {
         log::error("progress store: there is no good copy " + quotedPath(goodCopy) + "; starting with empty progress");
+        emptyStartLogged_ = true;
     }
     createFresh();
     outcome_ = damaged ? OpenOutcome::StartedEmptyAfterDamage : OpenOutcome::Created;
@@ -155,47 +172,76 @@ fs::path SqliteBackend::goodCopyPath() const {
     return result;
 }
 
+fs::path SqliteBackend::temporaryBase() const {
+    fs::path result = goodCopyPath();
+    result += ".tmp";
+    return result;
+}
+
+void SqliteBackend::requireWritableFolder() const {
+    // Creating a file is the one sure test: modes, ownership, a read-only mount and the process's rights all
+    // take part. Without it SQLite would fail later on its -wal with a message that names no cause.
+    std::error_code error;
+    const fs::path probe = createUniqueFile(temporaryBase(), error);
+    if (!error) {
+        fs::remove(probe, error);
+        return;
+    }
+    std::error_code ignored;
+    const fs::path folder = path_.parent_path().empty() ? fs::current_path(ignored) : path_.parent_path();
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted ||
+        error == std::errc::read_only_file_system) {
+        throw std::runtime_error("progress store: the save folder is not writable: " + quotedPath(folder) + " (" +
+                                 error.message() + "); " + leftAsItIs);
+    }
+    throw std::runtime_error("progress store: cannot write in the save folder " + quotedPath(folder) + ": " +
+                             error.message() + "; " + leftAsItIs);
+}
+
 void SqliteBackend::createFresh() {
-    std::string problem;
+    OpenProblem problem;
     db_ = openCheckedDatabase(path_, TableCreation::Allowed, problem);
     if (db_ == nullptr) {
-        throw std::runtime_error("progress store: cannot create a database at " + quotedPath(path_) + ": " + problem);
+        throw std::runtime_error("progress store: cannot create a database at " + quotedPath(path_) + ": " +
+                                 problem.reason);
     }
     refreshGoodCopy();
 }
 
-bool SqliteBackend::restoreGoodCopy(std::string& problem) {
+bool SqliteBackend::restoreGoodCopy(OpenProblem& problem) {
+    const fs::path goodCopy = goodCopyPath();
+    const auto cannotRestore = [&](const std::string& reason) {
+        return std::runtime_error("progress store: cannot restore " + quotedPath(path_) + " from the good copy " +
+                                  quotedPath(goodCopy) + ": " + reason + "; the good copy was left as it is");
+    };
     std::error_code error;
-    fs::copy_file(goodCopyPath(), path_, fs::copy_options::overwrite_existing, error);
+    fs::copy_file(goodCopy, path_, fs::copy_options::overwrite_existing, error);
     if (error) {
-        problem = "cannot copy it: " + error.message();
+        // Reading or writing a copy says nothing about the good copy's contents.
         removeDatabase(path_);
-        return false;
+        throw cannotRestore(error.message());
     }
     db_ = openCheckedDatabase(path_, TableCreation::Forbidden, problem);
     if (db_ != nullptr) return true;
-    // Only a duplicate of the damaged good copy, which is kept aside itself.
+    // Only a duplicate of the good copy, which stays where it is.
     removeDatabase(path_);
+    if (!problem.damaged) throw cannotRestore(problem.reason);
     return false;
 }
 
 bool SqliteBackend::refreshGoodCopy() {
     const fs::path goodCopy = goodCopyPath();
-    fs::path temporary = goodCopy;
-    temporary += ".tmp";
-    fs::path temporaryJournal = temporary;
-    temporaryJournal += "-journal";
-    // Leftovers of a refresh cut short; the good copy itself was never touched by it.
-    removeDatabase(temporary);
-    std::error_code ignored;
-    fs::remove(temporaryJournal, ignored);
-
     std::string problem;
+    // A name of this process's own: another instance on the same folder may be refreshing at the same moment.
+    std::error_code error;
+    const fs::path temporary = createUniqueFile(temporaryBase(), error);
+    if (error) problem = "cannot create a temporary file: " + error.message();
+
     sqlite3* copy = nullptr;
-    if (sqlite3_open_v2(utf8Path(temporary).c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
+    if (problem.empty() &&
+        sqlite3_open_v2(utf8Path(temporary).c_str(), &copy, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         problem = copy != nullptr ? sqlite3_errmsg(copy) : "out of memory";
-    } else if (execute(copy, "PRAGMA synchronous=FULL", problem)) {
+    } else if (problem.empty() && execute(copy, "PRAGMA synchronous=FULL", problem)) {
         // The backup commits on the copy's own connection, which syncs the file before the rename publishes it.
         sqlite3_backup* backup = sqlite3_backup_init(copy, "main", db_, "main");
         if (backup != nullptr) sqlite3_backup_step(backup, -1);
@@ -204,12 +250,11 @@ bool SqliteBackend::refreshGoodCopy() {
     if (sqlite3_close(copy) != SQLITE_OK && problem.empty()) problem = "cannot close it";
 
     if (problem.empty()) {
-        std::error_code error;
         fs::rename(temporary, goodCopy, error);
         if (error) problem = error.message();
     }
     if (!problem.empty()) {
-        removeDatabase(temporary);
+        if (!temporary.empty()) removeDatabase(temporary);
         log::warning("progress store: cannot refresh the good copy " + quotedPath(goodCopy) + " (" + problem +
                      "); the previous one is kept");
         return false;
@@ -236,6 +281,11 @@ std::vector<StoreEntry> SqliteBackend::loadAll() {
         }
     }
     if (!rows.ok()) log::error("progress store: cannot read " + quotedPath(path_) + ": " + rows.errorMessage());
+    if (entries.empty() && saveExisted_ && !emptyStartLogged_) {
+        log::warning("progress store: the save " + quotedPath(path_) + " held no progress; starting with empty "
+                     "progress");
+    }
+    emptyStartLogged_ = true;
     return entries;
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 // The progress store's database file, over SQLite in WAL mode.
 //
-// Opening checks the file's integrity. A file that cannot be opened or fails the check is moved aside
-// (renamed with a ".broken-<n>" suffix, with a log line) and the store continues from the last good copy,
-// a second database beside it refreshed after every successful commit. Without a good copy it starts empty.
+// Opening checks the file's integrity. A file proven damaged (not a database, failing the check, holding other
+// tables) is moved aside (renamed with a ".broken-<n>" suffix, with a log line) and the store continues from
+// the last good copy, a second database beside it refreshed after every successful commit. Without a good copy
+// it starts empty. A file that cannot be used for any other reason (a full or failing disk, a lock another
+// program holds, a folder or file the game may not write) is never moved: opening throws with the reason.
 
+#include "engine/store/OpenCheckedDatabase.h"
 #include "engine/store/ProgressStore.h"
 
 #include <filesystem>
@@ -17,7 +20,8 @@ namespace engine {
 class SqliteBackend final : public StoreBackend {
 public:
     // Opens (or creates) the database at `path`, recovering as described above. Never throws for a damaged
-    // file; throws std::runtime_error only when not even a fresh database can be created at `path`.
+    // file; throws std::runtime_error, leaving every file as it was, when the save cannot be used right now
+    // (see above), and when not even a fresh database can be created at `path`.
     explicit SqliteBackend(std::filesystem::path path);
     ~SqliteBackend() override;
     SqliteBackend(const SqliteBackend&) = delete;
@@ -34,16 +38,26 @@ public:
     OpenOutcome openOutcome() const { return outcome_; }
 
 private:
+    // Throws std::runtime_error saying "the save folder is not writable" when no file can be created beside the
+    // database: SQLite needs its -wal and -shm there, and the good copy is published by a rename.
+    void requireWritableFolder() const;
     // Creates an empty store at the path; throws std::runtime_error when even that fails.
     void createFresh();
-    // Puts a copy of the good copy at the path and opens it; false (with the reason) when the copy is unusable.
-    bool restoreGoodCopy(std::string& problem);
+    // Puts a copy of the good copy at the path and opens it; false (with the reason) when the good copy is
+    // damaged. Throws std::runtime_error, leaving the good copy as it is, when it could not be tried.
+    bool restoreGoodCopy(OpenProblem& problem);
     // Replaces the good copy with the current database, never leaving it half-written; false when it failed.
     bool refreshGoodCopy();
+
+    // The temporary files of this store (good copies being written) are named after it, one per writer.
+    std::filesystem::path temporaryBase() const;
 
     std::filesystem::path path_;
     sqlite3* db_ = nullptr;
     OpenOutcome outcome_ = OpenOutcome::Opened;
+    bool saveExisted_ = false;       // some file of the save was there before opening
+    bool emptyStartLogged_ = false;  // a start from empty progress has already been logged
+
 };
 
 }  // namespace engine

@@ -177,7 +177,7 @@ TEST_P(DamagedWithoutUsableGoodCopy, StartsEmptyKeepingEveryDamagedFileAside) {
     EXPECT_TRUE(log.has(log::Level::Error, {path.string(), "starting with empty progress"})) << log.dump();
     if (GetParam().movedAside) {
         EXPECT_EQ(readBytes(withSuffix(goodCopy, ".broken-1")), damagedGoodCopy);
-        EXPECT_TRUE(log.has(log::Level::Error, {goodCopy.string(), "unusable too"})) << log.dump();
+        EXPECT_TRUE(log.has(log::Level::Error, {goodCopy.string(), "damaged too"})) << log.dump();
     }
 
     store.setInt("coins", 9);
@@ -195,6 +195,46 @@ INSTANTIATE_TEST_SUITE_P(
                                     [](const fs::path& good) { fs::resize_file(good, fs::file_size(good) / 2 + 1000); },
                                     true},
                       GoodCopyState{"NoGoodCopy", [](const fs::path& good) { fs::remove(good); }, false}),
+    [](const auto& testCase) { return testCase.param.name; });
+
+// What was in the save folder before a start that finds no progress at all.
+struct EmptyStart {
+    std::string name;
+    std::function<void(const fs::path&)> prepare;
+    bool warned;  // a save file existed, so starting from nothing must be logged
+};
+
+void PrintTo(const EmptyStart& param, std::ostream* out) { *out << param.name; }
+
+class StartWithoutProgress : public ::testing::TestWithParam<EmptyStart> {};
+
+TEST_P(StartWithoutProgress, IsLoggedAsAWarningWheneverASaveFileExisted) {
+    TempDir dir;
+    const auto path = dir / "progress.db";
+    GetParam().prepare(path);
+    LogCapture log;
+    ProgressStore store(std::make_unique<SqliteBackend>(path));
+    EXPECT_FALSE(store.hasKey("coins"));
+    const bool warned = log.has(log::Level::Warning, {path.string(), "starting with empty progress"}) ||
+                        log.has(log::Level::Error, {path.string(), "starting with empty progress"});
+    EXPECT_EQ(warned, GetParam().warned) << log.dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, StartWithoutProgress,
+    ::testing::Values(
+        EmptyStart{"NothingThere", [](const fs::path&) {}, false},
+        EmptyStart{"ZeroByteSaveWithoutGoodCopy", [](const fs::path& path) { writeBytes(path, ""); }, true},
+        EmptyStart{"OnlyALeftoverLog",
+                   [](const fs::path& path) { writeBytes(withSuffix(path, "-wal"), "stale log"); }, true},
+        EmptyStart{"SaveThatWasNeverFlushed",
+                   [](const fs::path& path) {
+                       ProgressStore never(std::make_unique<SqliteBackend>(path));
+                       never.setInt("coins", 5);
+                       std::error_code ignored;
+                       fs::remove(withSuffix(path, ".good"), ignored);
+                   },
+                   true}),
     [](const auto& testCase) { return testCase.param.name; });
 
 TEST(SqliteRecovery, GoodCopyHoldsTheLatestFlushWhileTheStoreIsStillOpen) {
