@@ -6,8 +6,9 @@
     content/prototypes/FighterModel0..3.json       four fighters built from primitives over one skeleton
 
     python3 tools/make_fighter_content.py           write the files
-    python3 tools/make_fighter_content.py --check   only validate, and compare with the files on disk (exit 1
-                                                   when they differ or a pose fails its checks)
+    python3 tools/make_fighter_content.py --check   write nothing: validate, and compare with the files on disk
+                                                   (exit 1 naming the files that differ, or when a pose fails
+                                                   its checks)
     python3 tools/make_fighter_content.py --table   print the attack timing table in Markdown
 
 Conventions. A model faces its own -x at rest, with +y up, so its right hand is on -z. A unit turns to look
@@ -21,17 +22,17 @@ floor, planted feet touch it, and no bone turns more than 175 degrees between tw
 the short way round).
 """
 
-import argparse
 import json
 import math
-import os
 import sys
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-CLIP_DIR = os.path.join(ROOT, "content", "animations", "clips")
-CONTROLLER_DIR = os.path.join(ROOT, "content", "animations", "controllers")
-PROTOTYPE_DIR = os.path.join(ROOT, "content", "prototypes")
-SOUND_DIR = os.path.join(ROOT, "content", "sounds")
+import generated_content
+
+# Below the content folder.
+CLIP_DIR = "animations/clips"
+CONTROLLER_DIR = "animations/controllers"
+PROTOTYPE_DIR = "prototypes"
+SOUND_DIR = "sounds"
 
 CONTROLLER_NAME = "Fighter"
 CLIP_PREFIX = "Fighter_"
@@ -882,7 +883,7 @@ def build_model(f):
 # ----------------------------------------------------------------------------------------------------------------
 # Checks.
 
-def check_clips(clips):
+def check_clips(clips, content):
     problems = []
     for name, clip in clips.items():
         times = [t for t, _ in clip.keys]
@@ -891,7 +892,7 @@ def check_clips(clips):
         for t, op, arg in clip.events:
             if not 0 <= t <= clip.length:
                 problems.append(f"{name}: event {op} at {t} lies outside the clip")
-            if op == "PlaySFX" and not os.path.exists(os.path.join(SOUND_DIR, arg + ".wav")):
+            if op == "PlaySFX" and not (content / SOUND_DIR / (arg + ".wav")).exists():
                 problems.append(f"{name}: there is no sound {arg}")
         if clip.loop and clip.keys[0][1].rotations != clip.keys[-1][1].rotations:
             problems.append(f"{name}: a looping clip must end in the pose it starts in")
@@ -941,11 +942,11 @@ def tidy(value):
 
 
 def one_line(value):
-    return json.dumps(tidy(value), separators=(", ", ": "))
+    return json.dumps(tidy(value), separators=(", ", ": "), ensure_ascii=False)
 
 
 def clip_json(clip):
-    lines = ["{", f'  "length": {one_line(clip.length)},', f'  "loop": {one_line(clip.loop)},', '  "bones": {']
+    lines = ["{", generated_content.note_line(__file__), f'  "length": {one_line(clip.length)},', f'  "loop": {one_line(clip.loop)},', '  "bones": {']
     bone_blocks = []
     for bone, path in BONES.items():
         keys = []
@@ -976,7 +977,7 @@ def clip_json(clip):
 
 
 def controller_json(controller):
-    parts = ["{"]
+    parts = ["{", generated_content.note_line(__file__)]
     for i, key in enumerate(("parameters", "states", "defaultState", "transitions")):
         value = controller[key]
         end = "," if i < 3 else ""
@@ -1007,14 +1008,15 @@ def tree_json(value, indent=0):
     return pad + one_line(value)
 
 
-def outputs():
+def outputs(content):
     clips = make_clips()
-    problems = check_clips(clips) + check_models()
-    files = {os.path.join(CONTROLLER_DIR, CONTROLLER_NAME + ".json"): controller_json(make_controller())}
+    problems = check_clips(clips, content) + check_models()
+    files = {f"{CONTROLLER_DIR}/{CONTROLLER_NAME}.json": controller_json(make_controller())}
     for name, clip in clips.items():
-        files[os.path.join(CLIP_DIR, CLIP_PREFIX + name + ".json")] = clip_json(clip)
+        files[f"{CLIP_DIR}/{CLIP_PREFIX}{name}.json"] = clip_json(clip)
     for index, fighter in enumerate(FIGHTERS):
-        files[os.path.join(PROTOTYPE_DIR, f"FighterModel{index}.json")] = tree_json(build_model(fighter)) + "\n"
+        model = generated_content.stamped(build_model(fighter), __file__)
+        files[f"{PROTOTYPE_DIR}/FighterModel{index}.json"] = tree_json(model) + "\n"
     return files, problems, clips
 
 
@@ -1030,11 +1032,10 @@ def attack_table(clips):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--check", action="store_true", help="validate and compare with the files on disk")
+    parser = generated_content.parser(__doc__.split("\n\n")[0])
     parser.add_argument("--table", action="store_true", help="print the attack timing table")
     args = parser.parse_args()
-    files, problems, clips = outputs()
+    files, problems, clips = outputs(args.content)
     for problem in problems:
         print("problem: " + problem, file=sys.stderr)
     if args.table:
@@ -1042,24 +1043,8 @@ def main():
         return 1 if problems else 0
     if problems:
         return 1
-    if args.check:
-        stale = []
-        for path, text in files.items():
-            try:
-                with open(path, encoding="utf-8") as f:
-                    if f.read() != text:
-                        stale.append(path)
-            except OSError:
-                stale.append(path)
-        for path in stale:
-            print("out of date: " + os.path.relpath(path, ROOT), file=sys.stderr)
-        return 1 if stale else 0
-    for path, text in files.items():
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text)
-    print(f"wrote {len(files)} files")
-    return 0
+    return generated_content.finish(files, args, __file__,
+                                    stamped_folders=[CLIP_DIR, CONTROLLER_DIR, PROTOTYPE_DIR])
 
 
 if __name__ == "__main__":

@@ -3,12 +3,16 @@
 state, movement and attacks) around the segmented model FighterModelN, whose Model root gets the UnitAnimator.
 
 Attack timings follow the clips of the Fighter controller (see make_fighter_content.py --table): each attack's
-duration ends a little before its clip does, so a buffered next link starts before the clip blends out."""
+duration ends a little before its clip does, so a buffered next link starts before the clip blends out.
+
+    python3 tools/make_fighter_units.py           write the files
+    python3 tools/make_fighter_units.py --check   write nothing; exit 1 naming the files that differ
+"""
 
 import json
-import pathlib
+import sys
 
-OUT = pathlib.Path(__file__).resolve().parent.parent / "content" / "prototypes"
+import generated_content
 
 
 def attack(trigger, damage, duration, reach, height=1.0, size=1.0, **extra):
@@ -71,12 +75,17 @@ def fighter(index, hit_points, scale, walk, run, name):
     }
 
 
+def outputs():
+    return {f"prototypes/Fighter{index}.json":
+            json.dumps(generated_content.stamped(fighter(index, *values), __file__), indent=2,
+                       ensure_ascii=False) + "\n"
+            for index, values in enumerate(FIGHTERS)}
+
+
 def main():
-    for index, (hit_points, scale, walk, run, name) in enumerate(FIGHTERS):
-        path = OUT / f"Fighter{index}.json"
-        path.write_text(json.dumps(fighter(index, hit_points, scale, walk, run, name), indent=2) + "\n")
-        print("wrote", path)
+    args = generated_content.parser(__doc__.split("\n\n")[0]).parse_args()
+    return generated_content.finish(outputs(), args, __file__, stamped_folders=["prototypes"])
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

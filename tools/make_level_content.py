@@ -5,6 +5,8 @@
     LevelsDestruction.json                 the destruction mode object: environments and level layouts
     LevelsMonster.json                     the monster mode object: environments and level layouts
     PropCrate.json, PropCar.json, ...      the street props the layouts place
+    Street.json                            the street every level is played on: road, kerbs, pavements, lane
+                                           marks, the row of buildings and the invisible bounds
 
 Each layout is an inactive object "LevelN" holding the level's EnemyWaveSystem (its objective, prize and start
 point), the start point "PlayerPosition" and a row of street props. The props are drawn from a seeded random
@@ -12,16 +14,14 @@ source, so running this again gives the same files. The scene instances these pr
 its output, and commit both.
 
     python3 tools/make_level_content.py          write the files
-    python3 tools/make_level_content.py --check  exit 1 when a committed file differs from what would be written
+    python3 tools/make_level_content.py --check  write nothing; exit 1 naming the files that differ
 """
 
 import json
-import pathlib
 import random
 import sys
 
-ROOT = pathlib.Path(__file__).resolve().parent.parent
-PROTOTYPES = ROOT / "content" / "prototypes"
+import generated_content
 
 BELTS = 4
 LEVELS_PER_BELT = 5
@@ -76,7 +76,9 @@ def sphere(name, position, radius, color):
 
 
 def group(name, position, children, rotation=None):
-    obj = {"name": name, "position": position}
+    obj = {"name": name}
+    if position is not None:
+        obj["position"] = position
     if rotation:
         obj["rotation"] = rotation
     obj["children"] = children
@@ -120,6 +122,60 @@ PROP_PROTOTYPES = {
         box("Back", [0, 0.8, -0.22], [1.8, 0.5, 0.08], rgba(0.45, 0.3, 0.18)),
     ]),
 }
+
+# --- the street: one prototype that the scene places once; every level layout stands on it ---
+
+ENVIRONMENT = "Environment"
+BUILDING_COLORS = [rgba(0.62, 0.45, 0.38), rgba(0.5, 0.52, 0.58), rgba(0.7, 0.62, 0.45), rgba(0.42, 0.4, 0.44),
+                   rgba(0.58, 0.36, 0.3), rgba(0.66, 0.66, 0.6)]
+BUILDING_HEIGHTS = [9, 14, 7, 11, 16, 8, 12, 10, 15, 7, 13, 9]
+BUILDING_WIDTH, BUILDING_DEPTH, BUILDING_GAP = 7.6, 8, 0.7
+FIRST_BUILDING_X, BUILDINGS_Z = -61.0, -13
+LANE_MARK_XS = range(-60, 31, 6)
+STREET_CENTER_X, STREET_LENGTH, ROAD_WIDTH = -15, 100, 12
+
+
+def solid(obj, size):
+    """A shape that bodies stand on or bump into: a box collider of the shape's size on the Environment layer."""
+    obj["layer"] = ENVIRONMENT
+    obj["components"].append({"type": "BoxCollider", "size": size})
+    return obj
+
+
+def bound(name, position, size):
+    return {"name": name, "position": position, "layer": ENVIRONMENT,
+            "components": [{"type": "BoxCollider", "size": size}]}
+
+
+def street():
+    x, length = STREET_CENTER_X, STREET_LENGTH
+    kerb, pavement = rgba(0.7, 0.7, 0.68), rgba(0.55, 0.55, 0.53)
+    buildings = []
+    for i, height in enumerate(BUILDING_HEIGHTS):
+        size = [BUILDING_WIDTH, height, BUILDING_DEPTH]
+        position = [r2(FIRST_BUILDING_X + (BUILDING_WIDTH + BUILDING_GAP) * i), height / 2, BUILDINGS_Z]
+        buildings.append(solid(box(f"Building{i + 1}", position, size, BUILDING_COLORS[i % len(BUILDING_COLORS)]),
+                               size))
+    return {
+        "name": "Street",
+        "children": [
+            solid(box("Road", [x, -0.1, 0], [length, 0.2, ROAD_WIDTH], rgba(0.22, 0.22, 0.24)),
+                  [length, 0.2, ROAD_WIDTH]),
+            box("BackKerb", [x, 0.08, -6.15], [length, 0.16, 0.3], kerb),
+            box("BackPavement", [x, 0.06, -7.9], [length, 0.12, 3.2], pavement),
+            box("FrontKerb", [x, 0.08, 6.15], [length, 0.16, 0.3], kerb),
+            box("FrontPavement", [x, 0.06, 7.9], [length, 0.12, 3.2], pavement),
+            group("LaneMarks", None, [box("Mark", [mark_x, 0.005, 0], [2.5, 0.01, 0.18], rgba(0.95, 0.9, 0.7))
+                                      for mark_x in LANE_MARK_XS]),
+            group("Buildings", None, buildings),
+            # Invisible walls that keep the fighters on the road, between the start and the far end.
+            group("Bounds", None, [bound("Back", [x, 2, -5.6], [length, 4, 0.4]),
+                                   bound("Front", [x, 2, 5.6], [length, 4, 0.4]),
+                                   bound("StartEnd", [18, 2, 0], [0.4, 4, ROAD_WIDTH]),
+                                   bound("FarEnd", [-48, 2, 0], [0.4, 4, ROAD_WIDTH])]),
+        ],
+    }
+
 
 # --- practice and pickups: a dummy to hit, weapons and a health pack near the start point ---
 
@@ -340,6 +396,7 @@ def mode_object(name, controller, count, objectives, base_price, palette_name, e
 
 def outputs():
     files = {f"{name}.json": tree for name, tree in {**PROP_PROTOTYPES, **PICKUP_PROTOTYPES}.items()}
+    files["Street.json"] = street()
     files.update({f"LevelsBelt{n}.json": belt(n) for n in range(1, BELTS + 1)})
     files["LevelsDestruction.json"] = mode_object("Destruction", "destructionmodeingame", DESTRUCTION_LEVELS,
                                                   DESTRUCTION_OBJECTIVES, 150, "destruction",
@@ -356,7 +413,7 @@ LINE = 118
 
 def dump(value, indent=0, lead=0):
     """`indent` is the line's indentation, `lead` the width already used on the first line (a key)."""
-    flat = json.dumps(value)
+    flat = json.dumps(value, ensure_ascii=False)
     if indent + lead + len(flat) <= LINE or not isinstance(value, (dict, list)) or not value:
         return flat
     pad = " " * (indent + 2)
@@ -370,20 +427,10 @@ def dump(value, indent=0, lead=0):
 
 
 def main():
-    check = "--check" in sys.argv[1:]
-    stale = []
-    for name, tree in outputs().items():
-        text = dump(tree) + "\n"
-        path = PROTOTYPES / name
-        if check:
-            if not path.exists() or path.read_text() != text:
-                stale.append(name)
-        else:
-            path.write_text(text)
-    if stale:
-        print("out of date, run tools/make_level_content.py: " + ", ".join(stale))
-        return 1
-    return 0
+    args = generated_content.parser(__doc__.split("\n\n")[0]).parse_args()
+    files = {f"prototypes/{name}": dump(generated_content.stamped(tree, __file__)) + "\n"
+             for name, tree in outputs().items()}
+    return generated_content.finish(files, args, __file__, stamped_folders=["prototypes"])
 
 
 if __name__ == "__main__":

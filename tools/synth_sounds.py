@@ -5,21 +5,24 @@ Every sound is built from a few oscillators, noise and envelopes, so the folder 
 the same on every run (each sound draws its noise from a generator seeded with its own name). Run it from
 anywhere; it writes next to the other content:
 
-    python3 tools/synth_sounds.py            # every sound
-    python3 tools/synth_sounds.py Punch1 Fight   # only these
+    python3 tools/synth_sounds.py                  every sound
+    python3 tools/synth_sounds.py Punch1 Fight     only these
+    python3 tools/synth_sounds.py --check          write nothing; exit 1 naming the sounds that differ
 """
 
+import io
 import math
-import os
 import random
 import struct
 import sys
 import wave
 import zlib
 
+import generated_content
+
 RATE = 22050          # effects
 MUSIC_RATE = 11025    # the music loop: half the rate keeps the file small, and it has little treble
-OUT_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content", "sounds")
+SOUND_DIR = "sounds"  # below the content folder
 TAU = 2.0 * math.pi
 
 
@@ -378,34 +381,44 @@ SOUNDS = {
 LOUDNESS = {"MusicLoop": 0.7, "FootStep": 0.6, "btnclick": 0.6, "backclick": 0.6, "prevornext": 0.6}
 
 
-def write(name, samples, rate):
-    path = os.path.join(OUT_DIR, name + ".wav")
+def wave_file(samples, rate):
     frames = b"".join(struct.pack("<h", max(-32767, min(32767, int(round(v * 32767))))) for v in samples)
-    with wave.open(path, "wb") as out:
+    data = io.BytesIO()
+    with wave.open(data, "wb") as out:
         out.setnchannels(1)
         out.setsampwidth(2)
         out.setframerate(rate)
         out.writeframes(frames)
-    return path, len(frames) + 44
+    return data.getvalue()
 
 
-def main(names):
-    os.makedirs(OUT_DIR, exist_ok=True)
-    unknown = [n for n in names if n not in SOUNDS]
+def make(name):
+    rng = random.Random(zlib.crc32(name.encode()))
+    rate = MUSIC_RATE if name == "MusicLoop" else RATE
+    samples = SOUNDS[name](rng)
+    # The loop must not fade at its ends: it would dip every time it comes round.
+    samples = finish(samples, LOUDNESS.get(name, 0.8), rate, fade=0.0 if name == "MusicLoop" else 0.004)
+    return samples, rate
+
+
+def main():
+    parser = generated_content.parser(__doc__.split("\n\n")[0])
+    parser.add_argument("names", nargs="*", metavar="SOUND", help="only these sounds (default: every sound)")
+    args = parser.parse_args()
+    unknown = [n for n in args.names if n not in SOUNDS]
     if unknown:
-        sys.exit("unknown sound(s): " + ", ".join(unknown) + "; known: " + ", ".join(SOUNDS))
-    total = 0
-    for name in names or SOUNDS:
-        rng = random.Random(zlib.crc32(name.encode()))
-        rate = MUSIC_RATE if name == "MusicLoop" else RATE
-        samples = SOUNDS[name](rng)
-        # The loop must not fade at its ends: it would dip every time it comes round.
-        samples = finish(samples, LOUDNESS.get(name, 0.8), rate, fade=0.0 if name == "MusicLoop" else 0.004)
-        path, size = write(name, samples, rate)
-        total += size
-        print(f"{os.path.relpath(path)}: {len(samples) / rate:.2f} s, {size // 1024} KiB")
-    print(f"total {total // 1024} KiB")
+        print("unknown sound(s): " + ", ".join(unknown) + "; known: " + ", ".join(SOUNDS), file=sys.stderr)
+        return 2
+    files = {}
+    for name in args.names or SOUNDS:
+        samples, rate = make(name)
+        path = f"{SOUND_DIR}/{name}.wav"
+        files[path] = wave_file(samples, rate)
+        if not args.check:
+            print(f"{path}: {len(samples) / rate:.2f} s, {len(files[path]) // 1024} KiB")
+    # The folder is this tool's: with every sound made, a sound it does not make is stale.
+    return generated_content.finish(files, args, __file__, owned=[] if args.names else [f"{SOUND_DIR}/*.wav"])
 
 
 if __name__ == "__main__":
-    main(sys.argv[1:])
+    sys.exit(main())

@@ -92,7 +92,8 @@ AnimationEvent readEvent(const JsonEntry& entry, float length) {
 
 AnimationClip readClip(const nlohmann::json& json, std::string name, const std::string& file) {
     const JsonEntry top(json, file, "");
-    top.allowOnly({"length", "loop", "bones", "rootMotion", "events"});
+    top.allowOnly({"generatedBy", "length", "loop", "bones", "rootMotion", "events"});
+    if (top.has("generatedBy")) top.text("generatedBy");  // the tool that makes the file; only checked
 
     AnimationClip clip;
     clip.name = std::move(name);

@@ -52,7 +52,8 @@ public:
     }
 
     AnimatorController read() {
-        top_.allowOnly({"parameters", "states", "defaultState", "transitions"});
+        top_.allowOnly({"generatedBy", "parameters", "states", "defaultState", "transitions"});
+        if (top_.has("generatedBy")) top_.text("generatedBy");  // the tool that makes the file; only checked
         if (top_.has("parameters")) forEach("parameters", [&](const JsonEntry& e) { readParameter(e); });
         controller_.index();  // states look up parameters by name
         const nlohmann::json& states = top_.array("states");

@@ -6,6 +6,8 @@
 #include "engine/core/TreeReader.h"
 #include "engine/core/World.h"
 
+#include <nlohmann/json.hpp>
+
 namespace engine {
 namespace {
 
@@ -26,6 +28,15 @@ private:
     Resources& resources_;
     const Layers& layers_;
 };
+
+// A generated file names the tool that makes it in a first key "generatedBy"; the note is for people editing
+// content, so it is checked and dropped before the file is read.
+void dropGeneratedBy(nlohmann::json& document, const std::string& file) {
+    if (!document.is_object() || !document.contains("generatedBy")) return;
+    if (!document["generatedBy"].is_string())
+        throw ContentError(file, "", "generatedBy", "expected the text naming the tool that makes this file");
+    document.erase("generatedBy");
+}
 
 bool isPlainName(std::string_view name) {
     // Names come from content and code, but never let one climb out of the content folder.
@@ -56,7 +67,8 @@ const SceneObject& Resources::prototype(std::string_view name) {
         ~Unmark() { set.erase(key); }
     } unmark{loading_, std::string(name)};
 
-    const auto json = TreeReader::parseFile(file);
+    auto json = TreeReader::parseFile(file);
+    dropGeneratedBy(json, file);
     TreeReader reader(world_, file);
     reader.readRoot(json);
     reader.resolveReferences();
@@ -90,6 +102,7 @@ const Asset& Resources::requireAsset(std::string_view name) {
     asset->type_ = world_.types().find(typeName);
     auto fields = json;
     fields.erase("type");
+    dropGeneratedBy(fields, file);
     AssetReadContext context(*this, world_.layers());
     try {
         codecs::readRecord(*asset->type_, asset->type_->self(*asset), fields, context);

@@ -112,7 +112,10 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"NegativeDuration",
                    R"({"states": [{"name": "Idle", "clip": "Good"}], "defaultState": "Idle",
                        "transitions": [{"from": "Idle", "to": "Idle", "hasExitTime": true, "duration": -1}]})",
-                   GoodClip, Controller, "transitions[0]", "duration", "0 or more"}),
+                   GoodClip, Controller, "transitions[0]", "duration", "0 or more"},
+        BrokenCase{"GeneratorNoteNotText",
+                   R"({"generatedBy": 1, "states": [{"name": "Idle", "clip": "Good"}], "defaultState": "Idle"})",
+                   GoodClip, Controller, "", "generatedBy", "non-empty string"}),
     CaseName{});
 
 INSTANTIATE_TEST_SUITE_P(
@@ -141,7 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
                    R"({"length": 1, "events": [{"time": 0.5, "operation": "Say", "string": "a", "int": 1}]})", Clip,
                    "events[0]", "", "at most one"},
         BrokenCase{"EventWithoutOperation", UsesBad, R"({"length": 1, "events": [{"time": 0.5}]})", Clip, "events[0]",
-                   "operation", "is missing"}),
+                   "operation", "is missing"},
+        BrokenCase{"GeneratorNoteNotText", UsesBad, R"({"generatedBy": {}, "length": 1})", Clip, "", "generatedBy",
+                   "non-empty string"}),
     CaseName{});
 
 TEST_F(AnimatorTest, AnAnimatorWithABrokenControllerReportsItAndHoldsStill) {
