@@ -1,10 +1,10 @@
 #include "game/combat/AttackTypes.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "game/combat/HealthPickup.h"
-#include "game/combat/PlayerCombat.h"
-#include "game/combat/TrainingDummy.h"
-#include "game/combat/WeaponPickup.h"
+#include "game/pickups/HealthPickup.h"
+#include "game/player/PlayerCombat.h"
+#include "game/enemy/TrainingDummy.h"
+#include "game/pickups/WeaponPickup.h"
 
 namespace game {
 void registerAttackTypes(engine::TypeRegistry& types) {

@@ -5,7 +5,7 @@
 #include "game/combat/InputTypes.h"
 #include "game/combat/MovementTypes.h"
 #include "game/combat/UnitTypes.h"
-#include "game/combat/UnitState.h"
+#include "game/unit/UnitState.h"
 
 namespace game {
 // Each group of combat components registers itself; this list grows as they land.

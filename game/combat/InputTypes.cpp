@@ -1,9 +1,9 @@
 #include "game/combat/InputTypes.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "game/combat/InputManager.h"
-#include "game/combat/UIButton.h"
-#include "game/combat/UIJoystick.h"
+#include "game/input/InputManager.h"
+#include "game/input/UIButton.h"
+#include "game/input/UIJoystick.h"
 
 namespace game {
 void registerInputTypes(engine::TypeRegistry& types) {

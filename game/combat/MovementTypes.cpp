@@ -1,9 +1,9 @@
 #include "game/combat/MovementTypes.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "game/combat/CameraFollow.h"
-#include "game/combat/PlayerMovement.h"
-#include "game/combat/PlayerMovementNew.h"
+#include "game/camera/CameraFollow.h"
+#include "game/player/PlayerMovement.h"
+#include "game/player/PlayerMovementNew.h"
 
 namespace game {
 void registerMovementTypes(engine::TypeRegistry& types) {

@@ -1,11 +1,11 @@
 #include "game/combat/UnitTypes.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "game/combat/CamShake.h"
-#include "game/combat/CamSlowMotionDelay.h"
-#include "game/combat/HealthSystem.h"
-#include "game/combat/UIHUDHealthBar.h"
-#include "game/combat/UnitAnimator.h"
+#include "game/camera/CamShake.h"
+#include "game/camera/CamSlowMotionDelay.h"
+#include "game/unit/HealthSystem.h"
+#include "game/hud/UIHUDHealthBar.h"
+#include "game/unit/UnitAnimator.h"
 
 namespace game {
 void registerUnitTypes(engine::TypeRegistry& types) {

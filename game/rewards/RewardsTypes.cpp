@@ -1,8 +1,8 @@
 #include "game/rewards/RewardsTypes.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "game/rewards/AdUnitSettings.h"
-#include "game/rewards/AdsManager.h"
+#include "game/ads/AdUnitSettings.h"
+#include "game/ads/AdsManager.h"
 
 namespace game {
 void registerRewardsTypes(engine::TypeRegistry& types) {

@@ -5,7 +5,7 @@
 #include "LevelTestWorld.h"
 
 #include "engine/core/Random.h"
-#include "game/combat/HealthSystem.h"
+#include "game/unit/HealthSystem.h"
 
 #include <glm/gtc/quaternion.hpp>
 

@@ -5,7 +5,7 @@
 #include "LevelTestWorld.h"
 
 #include "engine/ui/Button.h"
-#include "game/combat/HealthSystem.h"
+#include "game/unit/HealthSystem.h"
 #include "game/level/Beltlevelmanager.h"
 #include "game/level/EnemyWaveSystem.h"
 #include "game/level/destructionmodeingame.h"

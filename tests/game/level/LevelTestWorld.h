@@ -26,7 +26,7 @@
 #include "game/level/GameMangaer.h"
 #include "game/level/LevelTypes.h"
 #include "game/progress/Selections.h"
-#include "game/rewards/AdsManager.h"
+#include "game/ads/AdsManager.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
