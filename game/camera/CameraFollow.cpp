@@ -3,8 +3,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/maths/MathUtilities.h"
 #include "game/level/GameMangaer.h"
+#include "game/maths/MathUtilities.h"
 
 namespace game {
 namespace {

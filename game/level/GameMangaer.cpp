@@ -5,13 +5,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/store/ProgressStore.h"
-#include "game/unit/HealthSystem.h"
+#include "game/ads/AdsManager.h"
 #include "game/level/EnemyWaveSystem.h"
 #include "game/level/SceneLists.h"
 #include "game/progress/GlobalAudioPlayer.h"
 #include "game/progress/ProgressKeys.h"
 #include "game/progress/Selections.h"
-#include "game/ads/AdsManager.h"
+#include "game/unit/HealthSystem.h"
 
 #include <string>
 

@@ -3,9 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "game/unit/HealthSystem.h"
 #include "game/level/GameMangaer.h"
 #include "game/progress/GlobalAudioPlayer.h"
+#include "game/unit/HealthSystem.h"
 
 namespace game {
 

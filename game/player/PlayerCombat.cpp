@@ -8,16 +8,16 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/store/ProgressStore.h"
-#include "game/unit/HealthSystem.h"
 #include "game/input/InputManager.h"
-#include "game/unit/NamedMembers.h"
-#include "game/player/PlayerMovement.h"
-#include "game/unit/UnitAnimator.h"
-#include "game/unit/UnitState.h"
 #include "game/level/GameMangaer.h"
+#include "game/player/PlayerMovement.h"
 #include "game/progress/GlobalAudioPlayer.h"
 #include "game/progress/ProgressKeys.h"
 #include "game/progress/Selections.h"
+#include "game/unit/HealthSystem.h"
+#include "game/unit/NamedMembers.h"
+#include "game/unit/UnitAnimator.h"
+#include "game/unit/UnitState.h"
 
 #include <glm/gtc/constants.hpp>
 

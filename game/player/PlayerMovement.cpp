@@ -9,12 +9,12 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/store/ProgressStore.h"
 #include "game/input/InputManager.h"
-#include "game/unit/UnitAnimator.h"
-#include "game/unit/UnitState.h"
 #include "game/level/GameMangaer.h"
 #include "game/progress/GlobalAudioPlayer.h"
 #include "game/progress/ProgressKeys.h"
 #include "game/progress/Selections.h"
+#include "game/unit/UnitAnimator.h"
+#include "game/unit/UnitState.h"
 
 #include <glm/gtc/quaternion.hpp>
 

@@ -9,11 +9,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/camera/CamShake.h"
-#include "game/unit/DamageObject.h"
 #include "game/maths/MathUtilities.h"
+#include "game/progress/GlobalAudioPlayer.h"
+#include "game/unit/DamageObject.h"
 #include "game/unit/NamedMembers.h"
 #include "game/unit/Weapon.h"
-#include "game/progress/GlobalAudioPlayer.h"
 
 #include <cmath>
 #include <vector>

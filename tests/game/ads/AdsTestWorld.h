@@ -1,14 +1,14 @@
 #pragma once
-// A world with the rewards types, the game's content, simulated ad networks with chosen settings, a loading
+// A world with the ads types, the game's content, simulated ad networks with chosen settings, a loading
 // panel, and captured log lines that note whether the panel was shown when each was written.
 
+#include "engine/ads/SimulatedAdNetworks.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/platform/DeviceServices.h"
-#include "engine/ads/SimulatedAdNetworks.h"
+#include "game/GameTypes.h"
 #include "game/ads/AdsManager.h"
-#include "game/rewards/RewardsTypes.h"
 
 #include <ostream>
 #include <string>
@@ -37,7 +37,7 @@ public:
 
     explicit AdsTestWorld(engine::AdSettings settings = engine::AdSettings::defaults())
         : networks(std::move(settings), device) {
-        registerRewardsTypes(world.types());
+        registerAdsTypes(world.types());
         world.setDevice(device);
         engine::AdNetworks::install(world, networks);
         panel = &world.createObject("Adloadpanel");

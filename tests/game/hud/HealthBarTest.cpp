@@ -6,8 +6,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
-#include "game/unit/HealthSystem.h"
 #include "game/hud/UIHUDHealthBar.h"
+#include "game/unit/HealthSystem.h"
 
 #include <gtest/gtest.h>
 

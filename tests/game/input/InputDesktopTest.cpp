@@ -5,7 +5,6 @@
 
 #include "engine/core/Resources.h"
 #include "game/GameTypes.h"
-#include "game/combat/InputTypes.h"
 
 namespace game::testing {
 namespace {

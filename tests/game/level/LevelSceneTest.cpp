@@ -5,11 +5,11 @@
 #include "LevelTestWorld.h"
 
 #include "engine/ui/Button.h"
-#include "game/unit/HealthSystem.h"
 #include "game/level/Beltlevelmanager.h"
 #include "game/level/EnemyWaveSystem.h"
 #include "game/level/destructionmodeingame.h"
 #include "game/level/monstermodeingame.h"
+#include "game/unit/HealthSystem.h"
 
 #include <functional>
 

@@ -3,9 +3,9 @@
 
 #include "../player/PlayerCombatTestScene.h"
 
+#include "game/level/GameMangaer.h"
 #include "game/pickups/HealthPickup.h"
 #include "game/pickups/WeaponPickup.h"
-#include "game/level/GameMangaer.h"
 #include "game/progress/ProgressKeys.h"
 
 #include <optional>

@@ -17,14 +17,13 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/store/ProgressStore.h"
 #include "game/GameTypes.h"
-#include "game/combat/AttackTypes.h"
-#include "game/unit/HealthSystem.h"
+#include "game/enemy/TrainingDummy.h"
 #include "game/input/InputManager.h"
 #include "game/player/PlayerCombat.h"
-#include "game/enemy/TrainingDummy.h"
+#include "game/progress/Selections.h"
+#include "game/unit/HealthSystem.h"
 #include "game/unit/UnitAnimator.h"
 #include "game/unit/UnitState.h"
-#include "game/progress/Selections.h"
 
 #include <gtest/gtest.h>
 
@@ -130,7 +129,6 @@ public:
         resetStatics();
         selections::Beltselection::beltNum = 1;  // level index 0: hit points stay as set
         registerAllTypes(world.types());
-        registerAttackTypes(world.types());
         world.setStore(store);
         world.layers().setName(PlayerLayer, "Player");
         world.layers().setName(EnemyLayer, "Enemy");

@@ -6,10 +6,10 @@
 #include "engine/core/Resources.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "game/GameTypes.h"
 #include "game/camera/CameraFollow.h"
-#include "game/combat/MovementTypes.h"
-#include "game/player/PlayerMovementNew.h"
 #include "game/level/GameMangaer.h"
+#include "game/player/PlayerMovementNew.h"
 #include "game/progress/ProgressKeys.h"
 
 #include <gtest/gtest.h>
@@ -316,7 +316,8 @@ TEST(PlayerMovement, MegaCombofnHoldsTheFlagForTwoSeconds) {
 TEST(PlayerMovement, ContentSetsTheFieldsByTheirNames) {
     MovementTestWorld env;
     engine::registerPhysicsTypes(env.world.types());
-    registerMovementTypes(env.world.types());
+    registerPlayerTypes(env.world.types());
+    registerCameraTypes(env.world.types());
     std::filesystem::create_directories(env.content.dir() / "prototypes");
     env.content.write("prototypes/Mover.json", R"({"name": "Mover", "components": [
         {"type": "PlayerMovement", "runSpeed": 7, "CollisionLayer": ["Environment", "Player"],

@@ -17,13 +17,13 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/store/ProgressStore.h"
-#include "game/unit/HealthSystem.h"
 #include "game/input/InputManager.h"
 #include "game/player/PlayerMovement.h"
-#include "game/unit/UnitAnimator.h"
-#include "game/unit/UnitState.h"
 #include "game/progress/AudioPlayer.h"
 #include "game/progress/Selections.h"
+#include "game/unit/HealthSystem.h"
+#include "game/unit/UnitAnimator.h"
+#include "game/unit/UnitState.h"
 
 #include <glm/glm.hpp>
 

@@ -1,5 +1,5 @@
 #pragma once
-// A world for the unit model's tests: its own content folder, the unit and settings types registered, the
+// A world for the unit model's tests: its own content folder, the unit, camera, HUD and sound types registered, the
 // selections back at their start values, captured log lines, and units built in one line (an object with a
 // model child carrying the UnitAnimator). LogicProbe stands in for a unit's logic and notes the messages it hears.
 
@@ -10,10 +10,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/core/World.h"
-#include "game/unit/UnitAnimator.h"
-#include "game/combat/UnitTypes.h"
-#include "game/progress/AudioServiceTypes.h"
+#include "game/GameTypes.h"
 #include "game/progress/Selections.h"
+#include "game/unit/UnitAnimator.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +67,9 @@ public:
     UnitTestWorld() {
         std::filesystem::create_directories(content.dir() / "prototypes");
         registerUnitTypes(world.types());
-        registerAudioServiceTypes(world.types());
+        registerCameraTypes(world.types());
+        registerHudTypes(world.types());
+        registerProgressTypes(world.types());
         selections::resetAll();
     }
     ~UnitTestWorld() { selections::resetAll(); }

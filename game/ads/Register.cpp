@@ -1,11 +1,13 @@
-#include "game/rewards/RewardsTypes.h"
+// The ads folder's content types: the ad facade and the "AdUnits" asset.
+
+#include "game/GameTypes.h"
 
 #include "engine/core/TypeRegistry.h"
 #include "game/ads/AdUnitSettings.h"
 #include "game/ads/AdsManager.h"
 
 namespace game {
-void registerRewardsTypes(engine::TypeRegistry& types) {
+void registerAdsTypes(engine::TypeRegistry& types) {
     types.add<AdsManager>();
     types.add<AdUnitSettings>();
 }

@@ -1,18 +1,16 @@
-#include "game/combat/UnitTypes.h"
+// The unit folder's components. Its records (DamageObject, Weapon) need no registration.
+
+#include "game/GameTypes.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "game/camera/CamShake.h"
-#include "game/camera/CamSlowMotionDelay.h"
 #include "game/unit/HealthSystem.h"
-#include "game/hud/UIHUDHealthBar.h"
 #include "game/unit/UnitAnimator.h"
+#include "game/unit/UnitState.h"
 
 namespace game {
 void registerUnitTypes(engine::TypeRegistry& types) {
+    types.add<UnitState>();
     types.add<HealthSystem>();
-    types.add<UIHUDHealthBar>();
     types.add<UnitAnimator>();
-    types.add<CamShake>();
-    types.add<CamSlowMotionDelay>();
 }
 }  // namespace game

@@ -1,4 +1,6 @@
-#include "game/level/LevelTypes.h"
+// The level folder's components: the level's manager, its layout controllers, the wave system and the scene switches.
+
+#include "game/GameTypes.h"
 
 #include "engine/core/TypeRegistry.h"
 #include "game/level/Beltlevelmanager.h"

@@ -1,4 +1,6 @@
-#include "game/combat/InputTypes.h"
+// The input folder's components: the input manager and the on-screen button and joystick.
+
+#include "game/GameTypes.h"
 
 #include "engine/core/TypeRegistry.h"
 #include "game/input/InputManager.h"
