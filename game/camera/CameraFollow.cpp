@@ -3,7 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
-#include "game/level/GameMangaer.h"
+#include "game/LevelHooks.h"
 #include "game/maths/MathUtilities.h"
 
 namespace game {
@@ -38,9 +38,9 @@ void CameraFollow::describe(engine::TypeBuilder<CameraFollow>& type) {
         .operation("UpdatePlayerTargets", &CameraFollow::UpdatePlayerTargets);
 }
 
-void CameraFollow::onEnable() { GameMangaer::onrespawn.add(this, [this] { UpdatePlayerTargets(); }); }
+void CameraFollow::onEnable() { LevelHooks::onrespawn.add(this, [this] { UpdatePlayerTargets(); }); }
 
-void CameraFollow::onDisable() { GameMangaer::onrespawn.remove(this); }
+void CameraFollow::onDisable() { LevelHooks::onrespawn.remove(this); }
 
 void CameraFollow::start() {
     UpdatePlayerTargets();

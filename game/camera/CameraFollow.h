@@ -57,7 +57,7 @@ public:
     static glm::quat viewRotation(float viewAngle);
 
 protected:
-    // Listens to GameMangaer::onrespawn while enabled.
+    // Listens to GameMangaer::onrespawn (through LevelHooks) while enabled.
     void onEnable() override;
     void onDisable() override;
     // Collects the targets; the first frame then places the camera exactly.

@@ -109,10 +109,14 @@ void GameMangaer::describe(engine::TypeBuilder<GameMangaer>& type) {
 }
 
 // Set already here, not only at start-up, so that components starting before the manager find it.
-void GameMangaer::awake() { instance = this; }
+void GameMangaer::awake() {
+    instance = this;
+    LevelHooks::setLevel(this);
+}
 
 void GameMangaer::start() {
     instance = this;
+    LevelHooks::setLevel(this);
     showChosenIcon();
     GlobalAudioPlayer::PlayMusic("Music");
     isboxfalling = false;
@@ -223,6 +227,13 @@ void GameMangaer::characteractive() {
     // control is the way out of the freeze.
     setReferenceActive(StartObjectivepanel, true, "StartObjectivepanel", *this);
     setText(LevelObjectiveText, waves ? waves->levelObjectivetext : std::string{}, "LevelObjectiveText", *this);
+}
+
+void GameMangaer::markRevivePoint(glm::vec3 position, glm::quat rotation) {
+    if (engine::SceneObject* marker = PrevPosbeforRevived.get()) {
+        marker->transform().setPosition(position);
+        marker->transform().setRotation(rotation);
+    }
 }
 
 void GameMangaer::increaseprogress() {

@@ -3,15 +3,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "game/level/GameMangaer.h"
+#include "game/LevelHooks.h"
 #include "game/progress/GlobalAudioPlayer.h"
 #include "game/unit/HealthSystem.h"
 
 namespace game {
 
-void HealthPickup::onEnable() { GameMangaer::onrespawn.add(this, [this] { onrevive(); }); }
+void HealthPickup::onEnable() { LevelHooks::onrespawn.add(this, [this] { onrevive(); }); }
 
-void HealthPickup::onDisable() { GameMangaer::onrespawn.remove(this); }
+void HealthPickup::onDisable() { LevelHooks::onrespawn.remove(this); }
 
 void HealthPickup::start() { onrevive(); }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A health pack lying in the level: the first fighter that comes within pickUpRange gets RestoreHP hit points
 // back and the pack goes. The fighters it watches are those tagged "Player" at its start and again after every
-// revive (GameMangaer::onrespawn), so a revived fighter can still pick it up.
+// revive (GameMangaer::onrespawn, heard through LevelHooks), so a revived fighter can still pick it up.
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"

@@ -8,8 +8,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/store/ProgressStore.h"
+#include "game/LevelHooks.h"
 #include "game/input/InputManager.h"
-#include "game/level/GameMangaer.h"
 #include "game/player/PlayerMovement.h"
 #include "game/progress/GlobalAudioPlayer.h"
 #include "game/progress/ProgressKeys.h"
@@ -715,8 +715,8 @@ engine::Routine PlayerCombat::KnockDownSequence(engine::Handle<engine::SceneObje
 void PlayerCombat::Death() {
     if (isDead) return;
     isDead = true;
-    GameMangaer* manager = GameMangaer::instance.get();
-    if (manager) manager->isgamefailed = true;
+    ILevelFlow* level = LevelHooks::level();
+    if (level) level->fighterFell();
 
     stopAllRoutines();
     knockDownRoutine_ = 0;
@@ -726,10 +726,7 @@ void PlayerCombat::Death() {
 
     playSoundAbove(deathVoiceSFX);
     setAnimatorBool("Death", true);
-    if (manager && manager->PrevPosbeforRevived) {
-        manager->PrevPosbeforRevived->transform().setPosition(transform().position());
-        manager->PrevPosbeforRevived->transform().setRotation(transform().rotation());
-    }
+    if (level) level->markRevivePoint(transform().position(), transform().rotation());
     startRoutine(deathSequence());
 }
 

@@ -8,8 +8,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/store/ProgressStore.h"
+#include "game/LevelHooks.h"
 #include "game/input/InputManager.h"
-#include "game/level/GameMangaer.h"
 #include "game/progress/GlobalAudioPlayer.h"
 #include "game/progress/ProgressKeys.h"
 #include "game/progress/Selections.h"
@@ -233,7 +233,8 @@ void PlayerMovement::MoveGrounded() {
     if (state() == UNITSTATE::LAND) return;
     const float dt = world().time().deltaTime();
     const float verticalSpeed = rb->velocity().y + gravityY() * dt;
-    const bool levelOver = GameMangaer::instance && GameMangaer::instance->isgamecompleted;
+    const ILevelFlow* level = LevelHooks::level();
+    const bool levelOver = level && level->isLevelOver();
     if (inputDirection != glm::vec2(0.0f) && !WallInFront() && !levelOver) {
         const float speed = state() == UNITSTATE::RUN ? runSpeed : walkSpeed;
         const glm::vec3 wanted{-speed * inputDirection.x, verticalSpeed, -inputDirection.y * ZSpeed};

@@ -3,8 +3,8 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "game/LevelHooks.h"
 #include "game/camera/CameraFollow.h"
-#include "game/level/GameMangaer.h"
 
 #include <gtest/gtest.h>
 
@@ -207,7 +207,7 @@ TEST(CameraFollow, WithoutTargetsNothingMovesUntilTheFirstFighterComes) {
     EXPECT_TRUE(follow.firstFrameActive);
 
     env.addFighter({1, 0, 0});
-    GameMangaer::onrespawn.raise();
+    LevelHooks::onrespawn.raise();
     env.frame();
     EXPECT_NEAR(CameraWorld::at(follow).x, 1.0f, Near);  // still the exact first placement
 }
@@ -226,7 +226,7 @@ TEST(CameraFollow, ARevivedFighterIsCollectedOnRespawn) {
     engine::SceneObject& revived = env.addFighter({20, 0, 0}, "Revived");
     env.frame();
     EXPECT_NEAR(CameraWorld::at(follow).x, 1.0f, Near);  // not known before the event
-    GameMangaer::onrespawn.raise();
+    LevelHooks::onrespawn.raise();
     ASSERT_EQ(follow.targets.size(), 1u);
     EXPECT_EQ(follow.targets[0].get(), &revived);
     env.frame();
@@ -235,7 +235,7 @@ TEST(CameraFollow, ARevivedFighterIsCollectedOnRespawn) {
     // A disabled camera does not listen.
     follow.setEnabled(false);
     env.addFighter({30, 0, 0}, "Another");
-    GameMangaer::onrespawn.raise();
+    LevelHooks::onrespawn.raise();
     EXPECT_EQ(follow.targets.size(), 1u);
 }
 

@@ -3,7 +3,7 @@
 
 #include "../player/PlayerCombatTestScene.h"
 
-#include "game/level/GameMangaer.h"
+#include "game/LevelHooks.h"
 #include "game/pickups/HealthPickup.h"
 #include "game/pickups/WeaponPickup.h"
 #include "game/progress/ProgressKeys.h"
@@ -171,7 +171,7 @@ TEST_F(PickupScene, AfterARevive) {
 
     PlayerCombat& revived = spawnFighter();
     revived.getComponent<HealthSystem>()->CurrentHp = 10.0f;
-    GameMangaer::onrespawn.raise();
+    LevelHooks::onrespawn.raise();
     revived.transform().setPosition({10.0f, 0.0f, 0.0f});
     world.frame(engine::Time::FixedStep);
     EXPECT_FALSE(revived.itemInRange) << "the weapon pickup still watches only the fallen fighter";

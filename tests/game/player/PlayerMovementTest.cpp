@@ -1,6 +1,7 @@
 // The fighter walking and running on the floor: the bought speed, the velocity set in the physics step only, the
 // states in which it does not move, walls, the end of the level, and the parts it needs.
 
+#include "LevelFlowStandIn.h"
 #include "PlayerMovementTestWorld.h"
 
 #include "engine/core/Resources.h"
@@ -8,7 +9,6 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "game/GameTypes.h"
 #include "game/camera/CameraFollow.h"
-#include "game/level/GameMangaer.h"
 #include "game/player/PlayerMovementNew.h"
 #include "game/progress/ProgressKeys.h"
 
@@ -19,6 +19,7 @@
 namespace game {
 namespace {
 
+using testing::LevelFlowStandIn;
 using testing::MovementTestWorld;
 
 constexpr float Near = 1e-3f;
@@ -184,9 +185,7 @@ TEST(PlayerMovement, DeathStopsTheFighterForGood) {
 TEST(PlayerMovement, OnceTheLevelIsCompletedInputNoLongerMoves) {
     MovementTestWorld env;
     env.store.setFloat("Playerspeedlevel0", 3.0f);
-    engine::SceneObject& manager = env.world.createObject("GameMangaer");
-    manager.setActive(false);  // its own start-up is not under test
-    GameMangaer::instance = manager.addComponent<GameMangaer>();
+    LevelFlowStandIn& level = *env.world.createObject("Level").addComponent<LevelFlowStandIn>();
     PlayerMovement& movement = env.spawnFighter();
     env.step();
     MovementTestWorld::direction({1, 0});
@@ -194,7 +193,7 @@ TEST(PlayerMovement, OnceTheLevelIsCompletedInputNoLongerMoves) {
     env.step();
     ASSERT_NEAR(MovementTestWorld::body(movement).velocity().x, -6.0f, Near);
 
-    GameMangaer::instance->isgamecompleted = true;
+    level.over = true;
     env.step();
     EXPECT_NEAR(MovementTestWorld::body(movement).velocity().x, 0.0f, Near);
     EXPECT_EQ(MovementTestWorld::state(movement), UNITSTATE::IDLE);
