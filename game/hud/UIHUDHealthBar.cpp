@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "game/unit/HealthSystem.h"
-#include "game/unit/NamedMembers.h"
+#include "game/unit/IEnemyPortrait.h"
 
 #include <string>
 
@@ -45,14 +45,9 @@ void UIHUDHealthBar::onHealthChange(float percentage, engine::SceneObject* unit)
 void UIHUDHealthBar::showEnemy(float percentage, engine::SceneObject& enemy) {
     setVisualsActive(true);
     if (HpBar) HpBar->setValue(percentage);
-    if (nameField) {
-        const std::string* name = describedFieldOn<std::string>(enemy, "enemyName");
-        nameField->text = name ? *name : std::string();
-    }
-    if (playerPortrait) {
-        const std::string* image = describedFieldOn<std::string>(enemy, "Enemyimage");
-        playerPortrait->sprite = image ? *image : std::string();
-    }
+    const IEnemyPortrait* portrait = enemy.getComponent<IEnemyPortrait>();
+    if (nameField) nameField->text = portrait ? portrait->GetEnemyName() : std::string();
+    if (playerPortrait) playerPortrait->sprite = portrait ? portrait->GetEnemyImage() : std::string();
     if (percentage == 0.0f) invoke("HideOnDestroy", EnemyBarHideDelay);
 }
 

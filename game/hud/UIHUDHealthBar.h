@@ -5,7 +5,7 @@
 // The fighter's bar shows the portrait and name of the fighter prototype it is given: `fighterPrototype` from
 // content, or ShowFighter from the level code, which knows which prototype was chosen.
 // The enemy bar hides its visuals one frame after it starts; a hit on an enemy shows them with that enemy's
-// `enemyName` and `Enemyimage` (read by those field names from the enemy's components), and a percentage of 0
+// `enemyName` and `Enemyimage` (from the enemy's IEnemyPortrait; empty without one), and a percentage of 0
 // hides them again 2 seconds later. Hiding deactivates the visuals' objects, never the bar's own object or one
 // above it, so the bar goes on listening.
 

@@ -15,7 +15,7 @@
 #include "game/progress/ProgressKeys.h"
 #include "game/progress/Selections.h"
 #include "game/unit/HealthSystem.h"
-#include "game/unit/NamedMembers.h"
+#include "game/unit/IEnemyState.h"
 #include "game/unit/UnitAnimator.h"
 #include "game/unit/UnitState.h"
 
@@ -457,9 +457,8 @@ bool PlayerCombat::enemyDownNear() const {
         }
     }
     if (!nearest) return false;
-    engine::Component* ai = nearest->getComponent("EnemyAI");
-    const UNITSTATE* enemyState = ai ? describedField<UNITSTATE>(*ai, "enemyState") : nullptr;
-    return enemyState && *enemyState == UNITSTATE::KNOCKDOWNGROUNDED;
+    const IEnemyState* enemy = nearest->getComponent<IEnemyState>();
+    return enemy && enemy->GetEnemyState() == UNITSTATE::KNOCKDOWNGROUNDED;
 }
 
 std::vector<engine::SceneObject*> PlayerCombat::objectsInHitBox(DIRECTION facing) const {

@@ -3,8 +3,8 @@
 //
 // Attacking: action events (InputManager) become attacks: chained punches and kicks with one buffered press,
 // running attacks, ground attacks on a knocked-down enemy, the jump kick, the mega combo, the special power and
-// the swings of a picked-up weapon. The animations' impact events (through UnitAnimator, by the message
-// "CheckForHit") find what an attack hits with a box in front of the fighter; their end events, and a timer of
+// the swings of a picked-up weapon. The animations' impact events (through UnitAnimator, which reaches this as
+// IFighterCombat) find what an attack hits with a box in front of the fighter; their end events, and a timer of
 // the attack's duration, end the move ("Ready"). Start-up applies the damage and health bought in the menu.
 //
 // Being hit (IDamagable): blocking, hit reactions, the knock-down after a quick series of hits, a hit in the air
@@ -23,6 +23,8 @@
 #include "game/unit/DIRECTION.h"
 #include "game/unit/DamageObject.h"
 #include "game/unit/IDamagable.h"
+#include "game/unit/IFighterCombat.h"
+#include "game/unit/IUnitCombat.h"
 #include "game/unit/UnitStateEnum.h"
 #include "game/unit/Weapon.h"
 
@@ -42,7 +44,10 @@ namespace game {
 class UnitAnimator;
 class UnitState;
 
-class PlayerCombat : public engine::Component, public IDamagable<DamageObject>, public IWeaponCarrier {
+class PlayerCombat : public engine::Component,
+                     public IDamagable<DamageObject>,
+                     public IUnitCombat,
+                     public IFighterCombat {
 public:
     static constexpr std::string_view typeName = "PlayerCombat";
     static void describe(engine::TypeBuilder<PlayerCombat>& type);
@@ -146,9 +151,9 @@ public:
     // The move has ended: a buffered press continues its chain, otherwise the fighter becomes IDLE.
     void Ready();
     // The impact frame: every damageable object in the hit box of lastAttack is hit once.
-    void CheckForHit();
+    void CheckForHit() override;
     // Places the pooled special-power object of that tag at PowerEmiter.
-    void InstianteFireBall(const std::string& name);
+    void InstianteFireBall(const std::string& name) override;
 
     // --- being hit ---
     // IDamagable: blocks, reacts or is knocked down, and loses hit points through the HealthSystem.
@@ -165,6 +170,9 @@ public:
     // Carries the weapon: its attack is this fighter's, and a copy of its hand model goes under weaponBone.
     void equipWeapon(const Weapon& weapon);
     const Weapon* GetCurrentWeapon() const override { return currentWeapon ? &*currentWeapon : nullptr; }
+    // --- the rest of IFighterCombat, for the model's projectile launch ---
+    engine::SceneObject* GetWeaponBone() const override { return weaponBone.get(); }
+    DIRECTION GetFacing() const override { return currentDirection; }
 
     // --- movement helpers ---
     // The next physics step sets the body's velocity to v.

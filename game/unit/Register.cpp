@@ -4,6 +4,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/unit/HealthSystem.h"
+#include "game/unit/ProjectileSpawnPos.h"
 #include "game/unit/UnitAnimator.h"
 #include "game/unit/UnitState.h"
 
@@ -12,5 +13,6 @@ void registerUnitTypes(engine::TypeRegistry& types) {
     types.add<UnitState>();
     types.add<HealthSystem>();
     types.add<UnitAnimator>();
+    types.add<ProjectileSpawnPos>();
 }
 }  // namespace game

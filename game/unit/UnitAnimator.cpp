@@ -12,7 +12,10 @@
 #include "game/maths/MathUtilities.h"
 #include "game/progress/GlobalAudioPlayer.h"
 #include "game/unit/DamageObject.h"
-#include "game/unit/NamedMembers.h"
+#include "game/unit/IFighterCombat.h"
+#include "game/unit/IProjectile.h"
+#include "game/unit/IUnitCombat.h"
+#include "game/unit/ProjectileSpawnPos.h"
 #include "game/unit/Weapon.h"
 
 #include <cmath>
@@ -90,22 +93,24 @@ void UnitAnimator::Ready() {
 }
 
 void UnitAnimator::Check4Hit() {
-    engine::SceneObject* parent = object().parent();
-    if (!parent || !anyComponentHasOperation(*parent, "CheckForHit")) {
+    const engine::SceneObject* parent = object().parent();
+    IUnitCombat* combat = parent ? parent->getComponent<IUnitCombat>() : nullptr;
+    if (!combat) {
         reportMissingCombat();
         return;
     }
-    parent->sendMessage("CheckForHit");
+    combat->CheckForHit();
 }
 
 void UnitAnimator::SpecialPower(const std::string& Powername) {
     if (!isplayer) return;
-    engine::SceneObject* parent = object().parent();
-    if (!parent || !anyComponentHasOperation(*parent, "InstianteFireBall")) {
+    const engine::SceneObject* parent = object().parent();
+    IFighterCombat* combat = parent ? parent->getComponent<IFighterCombat>() : nullptr;
+    if (!combat) {
         reportMissingCombat();
         return;
     }
-    parent->sendMessage("InstianteFireBall", Powername);
+    combat->InstianteFireBall(Powername);
 }
 
 void UnitAnimator::reportMissingCombat() const {
@@ -115,18 +120,18 @@ void UnitAnimator::reportMissingCombat() const {
 }
 
 void UnitAnimator::SpawnProjectile(const std::string& name) {
-    engine::SceneObject* parent = object().parent();
-    engine::Component* combat = parent ? parent->getComponent("PlayerCombat") : nullptr;
+    const engine::SceneObject* parent = object().parent();
+    const IFighterCombat* combat = parent ? parent->getComponent<IFighterCombat>() : nullptr;
     if (!combat) return;
 
-    const auto* weaponBone = describedField<engine::Handle<engine::SceneObject>>(*combat, "weaponBone");
-    if (!weaponBone || !*weaponBone) {
+    const engine::SceneObject* weaponBone = combat->GetWeaponBone();
+    if (!weaponBone) {
         engine::log::warning("no weaponBone set on the player combat component of gameObject '" + parent->name() +
                              "'; projectile '" + name + "' not launched.");
         return;
     }
-    glm::vec3 spawnPoint = (*weaponBone)->transform().position();
-    if (const engine::Component* marker = findComponentInTree(**weaponBone, "ProjectileSpawnPos"))
+    glm::vec3 spawnPoint = weaponBone->transform().position();
+    if (const auto* marker = weaponBone->getComponentInChildren<ProjectileSpawnPos>(true))
         spawnPoint = marker->transform().position();
 
     const engine::SceneObject* prototype = world().resources().findPrototype(name);
@@ -137,17 +142,10 @@ void UnitAnimator::SpawnProjectile(const std::string& name) {
     }
     engine::SceneObject& copy = world().instantiate(*prototype, spawnPoint, Unrotated);
 
-    engine::Component* projectile = copy.getComponent("Projectile");
+    IProjectile* projectile = copy.getComponent<IProjectile>();
     if (!projectile) return;
-    if (auto* direction = describedField<DIRECTION>(*projectile, "direction")) {
-        const DIRECTION* facing = describedField<DIRECTION>(*combat, "currentDirection");
-        *direction = facing ? *facing : currentDirection;
-    }
-    const auto* carrier = dynamic_cast<const IWeaponCarrier*>(combat);
-    const Weapon* weapon = carrier ? carrier->GetCurrentWeapon() : nullptr;
-    if (weapon) {
-        if (auto* damage = describedField<DamageObject>(*projectile, "damage")) *damage = weapon->damageObject;
-    }
+    projectile->SetDirection(combat->GetFacing());
+    if (const Weapon* weapon = combat->GetCurrentWeapon()) projectile->SetDamage(weapon->damageObject);
 }
 
 void UnitAnimator::PlayVoice() { GlobalAudioPlayer::PlaySFX(AudioName); }

@@ -4,10 +4,10 @@
 // frames (impact, end of a move, effect moments), place hit and dust effects, play sounds and shake the camera.
 // It also runs two timed effects on the unit: the short push along the facing (AddForce) and the death flicker.
 //
-// The unit's logic is reached by message on the parent object ("Ready", "CheckForHit", "InstianteFireBall"), so
-// this bridge needs none of the logic's classes; a parent on which no component has the operation is reported as
-// lacking the combat component. The projectile launch reads the fighter's combat component ("PlayerCombat") and
-// the projectile ("Projectile") by their described field names.
+// The unit's logic on the parent object is reached without naming its classes, which sit above the unit model:
+// the move's end by the message "Ready", the impact through IUnitCombat, and the fighter's special power and
+// projectile launch through IFighterCombat and IProjectile. A parent without the interface is reported as lacking
+// the combat component.
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -56,9 +56,9 @@ public:
     // --- called by animation events ---
     // The move has ended: "Ready" to the unit's logic.
     void Ready();
-    // The impact frame: "CheckForHit" to the unit's logic, or a log line when nothing there has it.
+    // The impact frame: the parent's CheckForHit (IUnitCombat), or a log line when the parent has none.
     void Check4Hit();
-    // Fighter only: "InstianteFireBall" with the power's pool tag to the fighter's combat, or a log line.
+    // Fighter only: the fighter's InstianteFireBall (IFighterCombat) with the power's pool tag, or a log line.
     void SpecialPower(const std::string& Powername);
     // Fighter only: a copy of the resource `name` at the weapon bone (or its ProjectileSpawnPos marker), aimed
     // along the fighter's facing and carrying the weapon's attack when a weapon is held.

@@ -68,13 +68,4 @@ struct Weapon {
     void BreakWeapon(engine::World& world) const;
 };
 
-// What can carry a weapon (the fighter's combat component), so that other parts can ask for it by this
-// interface without knowing the carrier's class.
-class IWeaponCarrier {
-public:
-    virtual ~IWeaponCarrier() = default;
-    // The weapon carried; nullptr when none.
-    virtual const Weapon* GetCurrentWeapon() const = 0;
-};
-
 }  // namespace game

@@ -8,21 +8,22 @@
 #include "engine/ui/UiImage.h"
 #include "game/hud/UIHUDHealthBar.h"
 #include "game/unit/HealthSystem.h"
+#include "game/unit/IEnemyPortrait.h"
 
 #include <gtest/gtest.h>
 
 namespace game::testing {
 namespace {
 
-// Stands in for an enemy's actions: the two fields the enemy bar shows.
-class EnemyNameStandIn : public engine::Component {
+// Stands in for an enemy's actions: the name and portrait the enemy bar shows.
+class EnemyNameStandIn : public engine::Component, public IEnemyPortrait {
 public:
     static constexpr std::string_view typeName = "EnemyNameStandIn";
-    static void describe(engine::TypeBuilder<EnemyNameStandIn>& type) {
-        type.field("enemyName", &EnemyNameStandIn::enemyName).field("Enemyimage", &EnemyNameStandIn::Enemyimage);
-    }
+    static void describe(engine::TypeBuilder<EnemyNameStandIn>&) {}
     std::string enemyName = "Big Joe";
     std::string Enemyimage = "JoeFace";
+    const std::string& GetEnemyName() const override { return enemyName; }
+    const std::string& GetEnemyImage() const override { return Enemyimage; }
 };
 
 class HealthBarTest : public ::testing::Test {
@@ -99,6 +100,21 @@ TEST_F(HealthBarTest, EnemyBarHidesAFrameAfterStartAndShowsTheEnemyUnderAttack) 
     EXPECT_FLOAT_EQ(slider->value(), 0.25f);
     EXPECT_EQ(name->text, "Big Joe");
     EXPECT_EQ(portrait->sprite, "JoeFace");
+}
+
+TEST_F(HealthBarTest, AnEnemyWithoutAPortraitClearsTheLastOnesName) {
+    bar(false);
+    HealthSystem& joe = unit("Joe", "Enemy");
+    engine::SceneObject& stranger = w.spawn("Stranger", "Enemy");
+    HealthSystem& nameless = w.add<HealthSystem>(stranger);
+    w.frames(2);
+
+    joe.SubstractHealth(5.0f);
+    ASSERT_EQ(name->text, "Big Joe");
+    nameless.SubstractHealth(5.0f);
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(name->text, "");
+    EXPECT_EQ(portrait->sprite, "");
 }
 
 TEST_F(HealthBarTest, EnemyBarHidesTwoSecondsAfterTheEnemyDies) {

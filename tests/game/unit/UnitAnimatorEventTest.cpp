@@ -1,5 +1,6 @@
 // The animation events of a unit's model, called by name as the animator calls them: the unit's logic on the
-// parent hears them, and a parent without that logic is reported with the exact line.
+// parent hears them, and a parent without that logic is reported with the exact line. A fighter's logic is its
+// combat (FighterProbe), an enemy's its actions (LogicProbe).
 
 #include "UnitTestWorld.h"
 
@@ -56,7 +57,7 @@ class UnitAnimatorHeardTest : public UnitAnimatorEventTest, public ::testing::Wi
 TEST_P(UnitAnimatorHeardTest, ParentLogicHearsTheEvent) {
     const HeardCase& c = GetParam();
     engine::SceneObject& unit = w.spawn("Unit", c.tag);
-    LogicProbe& logic = w.add<LogicProbe>(unit);
+    LogicProbe& logic = std::string(c.tag) == "Player" ? w.add<FighterProbe>(unit) : w.add<LogicProbe>(unit);
     UnitAnimator& model = w.model(unit);
 
     model.object().sendMessage(c.event, c.argument);

@@ -1,47 +1,28 @@
 // The projectile launch of a fighter's animation event: where the copy appears, which way it is aimed and which
-// attack it carries; an enemy launches nothing. Stand-ins play the fighter's combat component, the projectile
-// and the spawn marker under the names the launch looks for.
+// attack it carries; an enemy launches nothing. FighterProbe plays the fighter's combat and a stand-in the
+// projectile, each through the interface the launch reaches it by.
 
 #include "UnitTestWorld.h"
 
 #include "engine/core/TypeRegistry.h"
 #include "game/unit/DamageObject.h"
+#include "game/unit/IProjectile.h"
+#include "game/unit/ProjectileSpawnPos.h"
 #include "game/unit/Weapon.h"
 
 #include <gtest/gtest.h>
 
-#include <optional>
-
 namespace game::testing {
 namespace {
 
-class CombatStandIn : public engine::Component, public IWeaponCarrier {
-public:
-    static constexpr std::string_view typeName = "PlayerCombat";
-    static void describe(engine::TypeBuilder<CombatStandIn>& type) {
-        type.field("weaponBone", &CombatStandIn::weaponBone)
-            .field("currentDirection", &CombatStandIn::currentDirection);
-    }
-    engine::Handle<engine::SceneObject> weaponBone;
-    DIRECTION currentDirection = DIRECTION::Right;
-    std::optional<Weapon> carried;
-    const Weapon* GetCurrentWeapon() const override { return carried ? &*carried : nullptr; }
-};
-
-class ProjectileStandIn : public engine::Component {
+class ProjectileStandIn : public engine::Component, public IProjectile {
 public:
     static constexpr std::string_view typeName = "Projectile";
-    static void describe(engine::TypeBuilder<ProjectileStandIn>& type) {
-        type.field("direction", &ProjectileStandIn::direction).field("damage", &ProjectileStandIn::damage);
-    }
+    static void describe(engine::TypeBuilder<ProjectileStandIn>&) {}
     DIRECTION direction = DIRECTION::Right;
     DamageObject damage;
-};
-
-class MarkerStandIn : public engine::Component {
-public:
-    static constexpr std::string_view typeName = "ProjectileSpawnPos";
-    static void describe(engine::TypeBuilder<MarkerStandIn>&) {}
+    void SetDirection(DIRECTION d) override { direction = d; }
+    void SetDamage(const DamageObject& d) override { damage = d; }
 };
 
 class UnitAnimatorProjectileTest : public ::testing::Test {
@@ -55,9 +36,9 @@ protected:
     UnitAnimator& fighter() {
         engine::SceneObject& hero = w.spawn("Hero", "Player", {3.0f, 0.0f, 0.0f});
         bone = &w.spawn("HandR", "Untagged", {0.5f, 1.5f, 0.0f}, &hero);
-        combat = &w.add<CombatStandIn>(hero, [this](CombatStandIn& c) {
+        combat = &w.add<FighterProbe>(hero, [this](FighterProbe& c) {
             c.weaponBone = bone;
-            c.currentDirection = DIRECTION::Left;
+            c.facing = DIRECTION::Left;
         });
         return w.model(hero);
     }
@@ -76,7 +57,7 @@ protected:
 
     UnitTestWorld w;
     engine::SceneObject* bone = nullptr;
-    CombatStandIn* combat = nullptr;
+    FighterProbe* combat = nullptr;
 };
 
 TEST_F(UnitAnimatorProjectileTest, UnderAnEnemyNothingIsLaunched) {
@@ -106,7 +87,7 @@ TEST_F(UnitAnimatorProjectileTest, StartsAtTheWeaponBoneAimedAlongTheFightersFac
 TEST_F(UnitAnimatorProjectileTest, StartsAtTheMarkerAndCarriesTheWeaponsAttack) {
     UnitAnimator& model = fighter();
     engine::SceneObject& tip = w.spawn("Tip", "Untagged", {0.0f, 0.0f, 0.25f}, &w.spawn("Grip", "Untagged", {}, bone));
-    w.add<MarkerStandIn>(tip);
+    w.add<ProjectileSpawnPos>(tip);
     Weapon knife;
     knife.damageObject.damage = 7.0f;
     combat->carried = knife;

@@ -1,7 +1,8 @@
 #pragma once
 // A world for the unit model's tests: its own content folder, the unit, camera, HUD and sound types registered, the
 // selections back at their start values, captured log lines, and units built in one line (an object with a
-// model child carrying the UnitAnimator). LogicProbe stands in for a unit's logic and notes the messages it hears.
+// model child carrying the UnitAnimator). LogicProbe stands in for a unit's logic and FighterProbe for the
+// fighter's combat; both note what they hear.
 
 #include "../../engine/audio/AudioTestSupport.h"
 
@@ -12,39 +13,56 @@
 #include "engine/core/World.h"
 #include "game/GameTypes.h"
 #include "game/progress/Selections.h"
+#include "game/unit/IFighterCombat.h"
+#include "game/unit/IUnitCombat.h"
+#include "game/unit/Weapon.h"
 #include "game/unit/UnitAnimator.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 namespace game::testing {
 
-// Notes every message of a unit's logic it hears: "Death", "Ready", "CheckForHit", "InstianteFireBall Fire".
-class LogicProbe : public engine::Component {
+// A unit's logic (an enemy's actions): notes the messages "Death" and "Ready" and the impact, "CheckForHit".
+class LogicProbe : public engine::Component, public IUnitCombat {
 public:
     static constexpr std::string_view typeName = "LogicProbe";
     static void describe(engine::TypeBuilder<LogicProbe>& type) {
-        type.operation("Death", &LogicProbe::Death)
-            .operation("Ready", &LogicProbe::Ready)
-            .operation("CheckForHit", &LogicProbe::CheckForHit)
-            .operation("InstianteFireBall", &LogicProbe::InstianteFireBall);
+        type.operation("Death", &LogicProbe::Death).operation("Ready", &LogicProbe::Ready);
     }
 
     std::vector<std::string> heard;
 
     void Death() { heard.emplace_back("Death"); }
     void Ready() { heard.emplace_back("Ready"); }
-    void CheckForHit() { heard.emplace_back("CheckForHit"); }
-    void InstianteFireBall(std::string name) { heard.push_back("InstianteFireBall " + name); }
+    void CheckForHit() override { heard.emplace_back("CheckForHit"); }
 
     int count(const std::string& message) const {
         return static_cast<int>(std::count(heard.begin(), heard.end(), message));
     }
+};
+
+// The fighter's combat: a LogicProbe that also notes the special power ("InstianteFireBall Fire") and offers the
+// projectile launch a weapon bone, a facing and a carried weapon.
+class FighterProbe : public LogicProbe, public IFighterCombat {
+public:
+    static constexpr std::string_view typeName = "FighterProbe";
+    static void describe(engine::TypeBuilder<FighterProbe>& type) { type.inherit<LogicProbe>(); }
+
+    engine::Handle<engine::SceneObject> weaponBone;
+    DIRECTION facing = DIRECTION::Right;
+    std::optional<Weapon> carried;
+
+    void InstianteFireBall(const std::string& name) override { heard.push_back("InstianteFireBall " + name); }
+    engine::SceneObject* GetWeaponBone() const override { return weaponBone.get(); }
+    DIRECTION GetFacing() const override { return facing; }
+    const Weapon* GetCurrentWeapon() const override { return carried ? &*carried : nullptr; }
 };
 
 // Names each case of a parameterized test by its `name` member.
