@@ -24,6 +24,8 @@ struct ShakeCase {
     bool randomize;
 };
 
+void PrintTo(const ShakeCase& c, std::ostream* out) { *out << c.name; }
+
 class CamShakeTest : public ::testing::TestWithParam<ShakeCase> {
 protected:
     UnitTestWorld w;
@@ -82,6 +84,8 @@ struct SlowMotionCase {
     std::optional<std::string> settings;  // the "GameSettings" asset, if any
     float normalScale;
 };
+
+void PrintTo(const SlowMotionCase& c, std::ostream* out) { *out << c.name; }
 
 class CamSlowMotionTest : public ::testing::TestWithParam<SlowMotionCase> {
 protected:

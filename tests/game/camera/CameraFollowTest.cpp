@@ -53,6 +53,8 @@ struct PlacementCase {
     glm::vec3 expectedNext;   // one 0.05 s frame after the fighter moved to (8, 1, -4)
 };
 
+void PrintTo(const PlacementCase& c, std::ostream* out) { *out << c.name; }
+
 class Placement : public ::testing::TestWithParam<PlacementCase> {};
 
 TEST_P(Placement, TheFirstFrameIsExactAndLaterOnesDamp) {
@@ -102,6 +104,8 @@ struct BoundCase {
     float fighterX;
     float expectedX;  // MaxRight -4 is the lower bound, MinLeft 6 the upper
 };
+
+void PrintTo(const BoundCase& c, std::ostream* out) { *out << c.name; }
 
 class Bounds : public ::testing::TestWithParam<BoundCase> {};
 

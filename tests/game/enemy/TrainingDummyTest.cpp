@@ -37,6 +37,8 @@ struct WobbleCase {
     float firstLean;  // sign of the model's up vector along x at the first swing
 };
 
+void PrintTo(const WobbleCase& c, std::ostream* out) { *out << c.name; }
+
 class Wobble : public AttackScene, public ::testing::WithParamInterface<WobbleCase> {};
 
 TEST_P(Wobble, SwingsAwayAndSettles) {

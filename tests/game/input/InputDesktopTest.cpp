@@ -139,6 +139,8 @@ struct BindingCase {
     glm::vec2 dir;
 };
 
+void PrintTo(const BindingCase& c, std::ostream* out) { *out << c.name; }
+
 class ShippedBinding : public ShippedBindings, public ::testing::WithParamInterface<BindingCase> {};
 
 TEST_P(ShippedBinding, PressesItsActionOnTheDesktop) {

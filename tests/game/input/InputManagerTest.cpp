@@ -14,6 +14,8 @@ struct TouchActionCase {
     bool defendAfter;
 };
 
+void PrintTo(const TouchActionCase& c, std::ostream* out) { *out << c.name; }
+
 class TouchAction : public InputTest, public ::testing::WithParamInterface<TouchActionCase> {};
 
 TEST_P(TouchAction, IsRaisedAndOnlyDefendMovesTheGuard) {
@@ -47,6 +49,8 @@ struct JoystickCase {
     glm::vec2 out;
 };
 
+void PrintTo(const JoystickCase& c, std::ostream* out) { *out << c.name; }
+
 class JoystickDirection : public InputTest, public ::testing::WithParamInterface<JoystickCase> {};
 
 TEST_P(JoystickDirection, IsSentAtFullLengthWithoutDoubleTap) {
@@ -74,6 +78,8 @@ struct DoubleTapCase {
     const char* name;
     std::vector<TapStep> taps;
 };
+
+void PrintTo(const DoubleTapCase& c, std::ostream* out) { *out << c.name; }
 
 class DoubleTap : public InputTest, public ::testing::WithParamInterface<DoubleTapCase> {};
 

@@ -57,6 +57,8 @@ struct KeyboardCase {
     std::vector<KeyFrame> frames;
 };
 
+void PrintTo(const KeyboardCase& c, std::ostream* out) { *out << c.name; }
+
 class ChosenKeyboard : public SourceTest, public ::testing::WithParamInterface<KeyboardCase> {};
 
 TEST_P(ChosenKeyboard, RaisesActionsAndOneDirectionEveryFrame) {
@@ -145,6 +147,8 @@ struct JoypadCase {
     std::vector<JoypadFrame> frames;
 };
 
+void PrintTo(const JoypadCase& c, std::ostream* out) { *out << c.name; }
+
 class ChosenJoypad : public SourceTest, public ::testing::WithParamInterface<JoypadCase> {};
 
 TEST_P(ChosenJoypad, RaisesPressesAndTheNormalisedStickEveryFrame) {
@@ -215,6 +219,8 @@ struct SelectionCase {
     bool keyboardHeard;
     bool joypadHeard;
 };
+
+void PrintTo(const SelectionCase& c, std::ostream* out) { *out << c.name; }
 
 class SourceSelection : public SourceTest, public ::testing::WithParamInterface<SelectionCase> {};
 

@@ -18,6 +18,8 @@ struct PressCase {
     bool guardAfterUp;
 };
 
+void PrintTo(const PressCase& c, std::ostream* out) { *out << c.name; }
+
 class PressAndRelease : public InputTest, public ::testing::WithParamInterface<PressCase> {};
 
 TEST_P(PressAndRelease, SendWhatTheButtonNames) {
@@ -70,6 +72,8 @@ struct CoolDownCase {
     std::string clickOperation;
     float timeScale;  // 0.2 is the game's slow motion
 };
+
+void PrintTo(const CoolDownCase& c, std::ostream* out) { *out << c.name; }
 
 class CoolDown : public InputTest, public ::testing::WithParamInterface<CoolDownCase> {
 public:

@@ -24,6 +24,8 @@ struct StrokeCase {
     glm::vec2 dir;
 };
 
+void PrintTo(const StrokeCase& c, std::ostream* out) { *out << c.name; }
+
 class Stroke : public JoystickTest, public ::testing::WithParamInterface<StrokeCase> {};
 
 TEST_P(Stroke, PutsTheKnobUnderTheFingerWithinTheRadiusAndSendsAUnitDirection) {

@@ -47,6 +47,8 @@ struct StartCase {
     std::string objective;           // the objective text shown, when a layout was activated
 };
 
+void PrintTo(const StartCase& c, std::ostream* out) { *out << c.name; }
+
 class StartUp : public ::testing::TestWithParam<StartCase> {};
 
 TEST_P(StartUp, ActivatesTheModeAndPlacesTheFighter) {
@@ -162,6 +164,8 @@ struct MissingEntryCase {
     bool fighterPlaced;
     bool objectiveShown;
 };
+
+void PrintTo(const MissingEntryCase& c, std::ostream* out) { *out << c.name; }
 
 class MissingEntry : public ::testing::TestWithParam<MissingEntryCase> {};
 

@@ -50,6 +50,8 @@ struct LayoutCase {
     std::string layout;
 };
 
+void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.name; }
+
 class SceneLayouts : public LevelScene, public ::testing::WithParamInterface<LayoutCase> {};
 
 TEST_P(SceneLayouts, StartTheChosenLayoutWithTheFighterAtItsStart) {

@@ -19,6 +19,8 @@ struct EaseCase {
     float expected;
 };
 
+void PrintTo(const EaseCase& c, std::ostream* out) { *out << c.name; }
+
 class UnitEasingTest : public ::testing::TestWithParam<EaseCase> {};
 
 TEST_P(UnitEasingTest, MapsTheFractionOntoTheRange) {
@@ -43,6 +45,8 @@ struct CurveCase {
     float time;
     float expected;
 };
+
+void PrintTo(const CurveCase& c, std::ostream* out) { *out << c.name; }
 
 class UnitCurveTest : public ::testing::TestWithParam<CurveCase> {};
 

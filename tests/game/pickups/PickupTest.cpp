@@ -101,6 +101,8 @@ struct WeaponStoreCase {
     int uses;
 };
 
+void PrintTo(const WeaponStoreCase& c, std::ostream* out) { *out << c.name; }
+
 class WeaponValues : public PickupScene, public ::testing::WithParamInterface<WeaponStoreCase> {};
 
 TEST_P(WeaponValues, ComeFromTheChosenWeapon) {
@@ -128,6 +130,8 @@ struct HealCase {
     float hitPointsAfter;
     bool taken;
 };
+
+void PrintTo(const HealCase& c, std::ostream* out) { *out << c.name; }
 
 class Healing : public PickupScene, public ::testing::WithParamInterface<HealCase> {};
 

@@ -28,6 +28,8 @@ struct ChainCase {
     UNITSTATE finalState;
 };
 
+void PrintTo(const ChainCase& c, std::ostream* out) { *out << c.name; }
+
 class ChainScript : public AttackScene, public ::testing::WithParamInterface<ChainCase> {
 protected:
     // Runs one frame and notes an attack that started since the last look.

@@ -71,6 +71,8 @@ struct TargetHitCase {
     bool targetHitAfter;
 };
 
+void PrintTo(const TargetHitCase& c, std::ostream* out) { *out << c.name; }
+
 class TargetHitFlag : public AttackScene, public ::testing::WithParamInterface<TargetHitCase> {};
 
 TEST_P(TargetHitFlag, FollowsWhatTheBoxFinds) {

@@ -27,6 +27,8 @@ struct BlockCase {
     bool blocked;
 };
 
+void PrintTo(const BlockCase& c, std::ostream* out) { *out << c.name; }
+
 class Blocking : public HitScene, public ::testing::WithParamInterface<BlockCase> {};
 
 TEST_P(Blocking, StopsOnlyWhatTheFighterFaces) {

@@ -20,6 +20,8 @@ struct RunningCase {
     std::string attack;      // lastAttack.animTrigger; "" for none
 };
 
+void PrintTo(const RunningCase& c, std::ostream* out) { *out << c.name; }
+
 class RunningAttack : public AttackScene, public ::testing::WithParamInterface<RunningCase> {};
 
 TEST_P(RunningAttack, StartsOutOfARun) {
@@ -55,6 +57,8 @@ struct SpecialCase {
     std::string action;
     std::string attack;
 };
+
+void PrintTo(const SpecialCase& c, std::ostream* out) { *out << c.name; }
 
 class SpecialMove : public AttackScene, public ::testing::WithParamInterface<SpecialCase> {};
 
@@ -150,6 +154,8 @@ struct DamageCase {
     float specialDamage;
 };
 
+void PrintTo(const DamageCase& c, std::ostream* out) { *out << c.name; }
+
 class BoughtDamage : public AttackScene, public ::testing::WithParamInterface<DamageCase> {};
 
 TEST_P(BoughtDamage, SetsTheChainsAndRaisesTheSpecials) {
@@ -186,6 +192,8 @@ struct HealthCase {
     float currentHp;
     bool warned;
 };
+
+void PrintTo(const HealthCase& c, std::ostream* out) { *out << c.name; }
 
 class BoughtHealth : public AttackScene, public ::testing::WithParamInterface<HealthCase> {};
 

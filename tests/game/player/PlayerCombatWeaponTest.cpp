@@ -67,6 +67,8 @@ struct DurabilityCase {
     std::size_t breaksOnSwing;    // 0-based
 };
 
+void PrintTo(const DurabilityCase& c, std::ostream* out) { *out << c.name; }
+
 class Durability : public WeaponScene, public ::testing::WithParamInterface<DurabilityCase> {};
 
 TEST_P(Durability, WearsAndBreaksAsItsTypeSays) {

@@ -22,6 +22,8 @@ struct KeysCase {
     glm::vec3 expectedMove;  // in one 0.1 s frame at speed 10, the object turned to look along world +x
 };
 
+void PrintTo(const KeysCase& c, std::ostream* out) { *out << c.name; }
+
 class FreeFlyKeys : public ::testing::TestWithParam<KeysCase> {};
 
 TEST_P(FreeFlyKeys, MoveAlongTheObjectsOwnAxes) {

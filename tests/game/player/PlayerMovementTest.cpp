@@ -3,6 +3,7 @@
 
 #include "LevelFlowStandIn.h"
 #include "PlayerMovementTestWorld.h"
+#include "support/EnumCaseName.h"
 
 #include "engine/core/Resources.h"
 #include "engine/core/TypeRegistry.h"
@@ -17,6 +18,9 @@
 #include <optional>
 
 namespace game {
+// Found by argument lookup in the enumeration's namespace, so failure messages name the state.
+static void PrintTo(UNITSTATE state, std::ostream* out) { *out << engine::testsupport::memberName(state); }
+
 namespace {
 
 using testing::LevelFlowStandIn;
@@ -34,6 +38,8 @@ struct SpeedCase {
     bool runAction;
     glm::vec2 expectedXZ;  // velocity after the next physics step
 };
+
+void PrintTo(const SpeedCase& c, std::ostream* out) { *out << c.name; }
 
 class Speed : public ::testing::TestWithParam<SpeedCase> {};
 
@@ -144,7 +150,8 @@ TEST_P(CombatState, NothingMoves) {
 INSTANTIATE_TEST_SUITE_P(PlayerMovement, CombatState,
                          ::testing::Values(UNITSTATE::PUNCH, UNITSTATE::KICK, UNITSTATE::ATTACK, UNITSTATE::HIT,
                                            UNITSTATE::KNOCKDOWN, UNITSTATE::STANDUP, UNITSTATE::USEWEAPON,
-                                           UNITSTATE::PICKUPITEM, UNITSTATE::MEGACOMBO));
+                                           UNITSTATE::PICKUPITEM, UNITSTATE::MEGACOMBO),
+                         engine::testsupport::EnumCaseName());
 
 TEST(PlayerMovement, DefendingOnlyTurns) {
     MovementTestWorld env;
@@ -204,6 +211,8 @@ struct WallCase {
     int layer;
     bool stopsAhead;  // the probe stops the fighter before its capsule touches the wall
 };
+
+void PrintTo(const WallCase& c, std::ostream* out) { *out << c.name; }
 
 class Wall : public ::testing::TestWithParam<WallCase> {};
 
@@ -266,6 +275,8 @@ struct MissingCase {
     const char* logged;
     bool takesInput;  // the model's animator is the one part the movement can do without
 };
+
+void PrintTo(const MissingCase& c, std::ostream* out) { *out << c.name; }
 
 class MissingPart : public ::testing::TestWithParam<MissingCase> {};
 

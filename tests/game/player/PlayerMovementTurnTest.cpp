@@ -51,6 +51,8 @@ struct TurnCase {
     float radiansPerStep; // rotationSpeed or jumpRotationSpeed times 0.02
 };
 
+void PrintTo(const TurnCase& c, std::ostream* out) { *out << c.name; }
+
 class TurnRate : public ::testing::TestWithParam<TurnCase> {};
 
 float yaw(const engine::Transform& transform) {

@@ -46,6 +46,8 @@ struct HitCase {
     int expectedDeaths;
 };
 
+void PrintTo(const HitCase& c, std::ostream* out) { *out << c.name; }
+
 class HealthHitTest : public HealthSystemTest, public ::testing::WithParamInterface<HitCase> {};
 
 TEST_P(HealthHitTest, ClampsSendsDeathAtZeroAndAlwaysAnnounces) {
@@ -92,6 +94,8 @@ struct HealCase {
     float expectedHp;
 };
 
+void PrintTo(const HealCase& c, std::ostream* out) { *out << c.name; }
+
 class HealthHealTest : public HealthSystemTest, public ::testing::WithParamInterface<HealCase> {};
 
 TEST_P(HealthHealTest, HealsUpToMaxAndAnnounces) {
@@ -118,6 +122,8 @@ struct StartCase {
     int level;
     float expectedMaxHp;
 };
+
+void PrintTo(const StartCase& c, std::ostream* out) { *out << c.name; }
 
 class HealthStartTest : public HealthSystemTest, public ::testing::WithParamInterface<StartCase> {};
 

@@ -21,6 +21,8 @@ struct MissingLogicCase {
     const char* expectedLine;
 };
 
+void PrintTo(const MissingLogicCase& c, std::ostream* out) { *out << c.name; }
+
 class UnitAnimatorMissingLogicTest : public UnitAnimatorEventTest,
                                      public ::testing::WithParamInterface<MissingLogicCase> {};
 
@@ -51,6 +53,8 @@ struct HeardCase {
     engine::OpArg argument;
     std::vector<std::string> expectedHeard;
 };
+
+void PrintTo(const HeardCase& c, std::ostream* out) { *out << c.name; }
 
 class UnitAnimatorHeardTest : public UnitAnimatorEventTest, public ::testing::WithParamInterface<HeardCase> {};
 

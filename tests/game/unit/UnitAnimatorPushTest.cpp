@@ -32,6 +32,8 @@ struct PushCase {
     float force;
 };
 
+void PrintTo(const PushCase& c, std::ostream* out) { *out << c.name; }
+
 class UnitAnimatorPushTest : public ::testing::TestWithParam<PushCase> {
 protected:
     UnitTestWorld w;

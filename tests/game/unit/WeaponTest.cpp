@@ -23,6 +23,8 @@ struct DurabilityCase {
     int expectedTimesToUse;
 };
 
+void PrintTo(const DurabilityCase& c, std::ostream* out) { *out << c.name; }
+
 class WeaponDurabilityTest : public ::testing::TestWithParam<DurabilityCase> {};
 
 TEST_P(WeaponDurabilityTest, CountsOnlyTheUsesItsTypeWearsOn) {
