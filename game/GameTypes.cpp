@@ -5,11 +5,6 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
-#include "game/combat/CombatTypes.h"
-#include "game/level/LevelTypes.h"
-#include "game/progress/AudioServiceTypes.h"
-#include "game/progress/ProgressTypes.h"
-#include "game/rewards/RewardsTypes.h"
 
 namespace game {
 void registerAllTypes(engine::TypeRegistry& types) {
@@ -19,9 +14,14 @@ void registerAllTypes(engine::TypeRegistry& types) {
     engine::registerPhysicsTypes(types);
     engine::registerRenderTypes(types);
     registerProgressTypes(types);
-    registerAudioServiceTypes(types);
-    registerCombatTypes(types);
+    registerAdsTypes(types);
+    registerInputTypes(types);
+    registerCameraTypes(types);
+    registerUnitTypes(types);
+    registerPlayerTypes(types);
+    registerEnemyTypes(types);
+    registerPickupTypes(types);
+    registerHudTypes(types);
     registerLevelTypes(types);
-    registerRewardsTypes(types);
 }
 }  // namespace game

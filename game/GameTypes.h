@@ -1,5 +1,8 @@
 #pragma once
-// Registers every engine and game type that content files may name.
+// Registers the engine and game types that content files may name. Each folder of game/ registers its own types in
+// its Register.cpp; registerAllTypes calls them all. Tests register only the folders they use.
+//
+// Only declarations: any folder may include this header without depending on another folder.
 
 namespace engine {
 class TypeRegistry;
@@ -7,4 +10,15 @@ class TypeRegistry;
 
 namespace game {
 void registerAllTypes(engine::TypeRegistry& types);
-}
+
+void registerProgressTypes(engine::TypeRegistry& types);
+void registerAdsTypes(engine::TypeRegistry& types);
+void registerInputTypes(engine::TypeRegistry& types);
+void registerCameraTypes(engine::TypeRegistry& types);
+void registerUnitTypes(engine::TypeRegistry& types);
+void registerPlayerTypes(engine::TypeRegistry& types);
+void registerEnemyTypes(engine::TypeRegistry& types);
+void registerPickupTypes(engine::TypeRegistry& types);
+void registerHudTypes(engine::TypeRegistry& types);
+void registerLevelTypes(engine::TypeRegistry& types);
+}  // namespace game

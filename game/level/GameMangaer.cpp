@@ -5,13 +5,13 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/store/ProgressStore.h"
-#include "game/combat/HealthSystem.h"
+#include "game/ads/AdsManager.h"
 #include "game/level/EnemyWaveSystem.h"
 #include "game/level/SceneLists.h"
 #include "game/progress/GlobalAudioPlayer.h"
 #include "game/progress/ProgressKeys.h"
 #include "game/progress/Selections.h"
-#include "game/rewards/AdsManager.h"
+#include "game/unit/HealthSystem.h"
 
 #include <string>
 
@@ -109,10 +109,14 @@ void GameMangaer::describe(engine::TypeBuilder<GameMangaer>& type) {
 }
 
 // Set already here, not only at start-up, so that components starting before the manager find it.
-void GameMangaer::awake() { instance = this; }
+void GameMangaer::awake() {
+    instance = this;
+    LevelHooks::setLevel(this);
+}
 
 void GameMangaer::start() {
     instance = this;
+    LevelHooks::setLevel(this);
     showChosenIcon();
     GlobalAudioPlayer::PlayMusic("Music");
     isboxfalling = false;
@@ -223,6 +227,13 @@ void GameMangaer::characteractive() {
     // control is the way out of the freeze.
     setReferenceActive(StartObjectivepanel, true, "StartObjectivepanel", *this);
     setText(LevelObjectiveText, waves ? waves->levelObjectivetext : std::string{}, "LevelObjectiveText", *this);
+}
+
+void GameMangaer::markRevivePoint(glm::vec3 position, glm::quat rotation) {
+    if (engine::SceneObject* marker = PrevPosbeforRevived.get()) {
+        marker->transform().setPosition(position);
+        marker->transform().setRotation(rotation);
+    }
 }
 
 void GameMangaer::increaseprogress() {

@@ -8,6 +8,8 @@
 // The lists indexed by the menu's selections (Characters, playericononprogressbar, belts, Modes) are
 // range-checked: a selection without an entry is logged as an error naming the list and the value, and that
 // step is skipped, so a level started without the menu's choices runs without a fighter instead of failing.
+//
+// It is the level flow that the combat code reaches through LevelHooks (the combat code sits below the level).
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -17,6 +19,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "game/LevelHooks.h"
 
 #include <vector>
 
@@ -26,7 +29,7 @@ class SceneObject;
 
 namespace game {
 
-class GameMangaer : public engine::Component {
+class GameMangaer : public engine::Component, public ILevelFlow {
 public:
     static constexpr std::string_view typeName = "GameMangaer";
     static void describe(engine::TypeBuilder<GameMangaer>& type);
@@ -81,9 +84,9 @@ public:
     int lvlfailprize = 0;                   // coins paid for the failed level
     float Progper = 0.0f;                   // progress in percent, unrounded
     int progressvalininteger = 0;           // progress in percent, truncated toward zero
-    // Raised once by a revive after the new fighter is placed. Listeners add themselves when enabled and
-    // remove themselves (by owner) when disabled.
-    static inline engine::Event<> onrespawn;
+    // Raised once by a revive after the new fighter is placed. It is LevelHooks::onrespawn, so that the combat
+    // code can listen without including this header.
+    static inline engine::Event<>& onrespawn = LevelHooks::onrespawn;
 
     // Activate the mode object of adventure, versus (also hiding the pause control), destruction, monster.
     void advaturemood();
@@ -117,6 +120,14 @@ public:
     void Homerefpausenandfail();
     // The scene transition effect's sound.
     void soundtransiction();
+
+    // --- ILevelFlow, for the combat code ---
+    // isgamecompleted.
+    bool isLevelOver() const override { return isgamecompleted; }
+    // isgamefailed := true.
+    void fighterFell() override { isgamefailed = true; }
+    // PrevPosbeforRevived moves there; nothing when it is not set.
+    void markRevivePoint(glm::vec3 position, glm::quat rotation) override;
 
 protected:
     void awake() override;

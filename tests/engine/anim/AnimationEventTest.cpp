@@ -28,6 +28,8 @@ struct CrossingCase {
     int expectedFires;
 };
 
+void PrintTo(const CrossingCase& c, std::ostream* out) { *out << c.name; }
+
 class EventCrossings : public AnimatorTest, public ::testing::WithParamInterface<CrossingCase> {};
 
 TEST_P(EventCrossings, FireOncePerCrossing) {
@@ -67,6 +69,8 @@ struct SpeedCase {
     float speed;
     int expectedFires;
 };
+
+void PrintTo(const SpeedCase& c, std::ostream* out) { *out << c.name; }
 
 class AbsurdSpeeds : public AnimatorTest, public ::testing::WithParamInterface<SpeedCase> {};
 

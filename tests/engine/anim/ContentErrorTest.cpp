@@ -19,6 +19,8 @@ struct BrokenCase {
     const char* message;  // a fragment of the message
 };
 
+void PrintTo(const BrokenCase& c, std::ostream* out) { *out << c.name; }
+
 constexpr const char* GoodClip = R"({"length": 1})";
 constexpr const char* UsesBad =
     R"({"states": [{"name": "Idle", "clip": "Good"}, {"name": "B", "clip": "Bad"}], "defaultState": "Idle"})";

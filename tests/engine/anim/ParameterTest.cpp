@@ -72,6 +72,8 @@ struct StandInCase {
     const char* expectedState;
 };
 
+void PrintTo(const StandInCase& c, std::ostream* out) { *out << c.name; }
+
 class TriggersAndBools : public Parameters, public ::testing::WithParamInterface<StandInCase> {};
 
 TEST_P(TriggersAndBools, StandInForOneAnother) {

@@ -22,6 +22,8 @@ struct KeyCase {
     glm::vec3 scale;
 };
 
+void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
+
 class InterpolatedKeys : public AnimatorTest, public ::testing::WithParamInterface<KeyCase> {};
 
 TEST_P(InterpolatedKeys, PoseTheBone) {
@@ -99,6 +101,8 @@ struct WeightCase {
     int quarterFrames;  // into the one-second blend
     float weight;
 };
+
+void PrintTo(const WeightCase& c, std::ostream* out) { *out << c.name; }
 
 class BlendWeights : public Blends, public ::testing::WithParamInterface<WeightCase> {};
 

@@ -79,6 +79,8 @@ struct SplitCase {
     double seconds;
 };
 
+void PrintTo(const SplitCase& c, std::ostream* out) { *out << c.name; }
+
 class FrameSplits : public RootMotion, public ::testing::WithParamInterface<SplitCase> {};
 
 // Moving while turning: each frame's step is taken along the way the model faces by then, so the clip ends

@@ -59,6 +59,8 @@ struct ExitCase {
     int framesUntilSwitch;  // frames of 1/8 s
 };
 
+void PrintTo(const ExitCase& c, std::ostream* out) { *out << c.name; }
+
 class ExitTimes : public Transitions, public ::testing::WithParamInterface<ExitCase> {};
 
 TEST_P(ExitTimes, WaitForTheNormalisedTime) {
@@ -143,6 +145,8 @@ struct SelfCase {
     bool restarts;
 };
 
+void PrintTo(const SelfCase& c, std::ostream* out) { *out << c.name; }
+
 class AnyStateToSelf : public AnyState, public ::testing::WithParamInterface<SelfCase> {};
 
 TEST_P(AnyStateToSelf, RestartsThePlayingStateOnlyWhenAllowed) {
@@ -170,6 +174,8 @@ struct ConditionCase {
     std::function<void(Animator&)> set;
     bool taken;
 };
+
+void PrintTo(const ConditionCase& c, std::ostream* out) { *out << c.name; }
 
 class Conditions : public Transitions, public ::testing::WithParamInterface<ConditionCase> {};
 

@@ -34,6 +34,8 @@ struct CancelCase {
     std::vector<std::string> expectedCalls;
 };
 
+void PrintTo(const CancelCase& c, std::ostream* out) { *out << c.name; }
+
 class CancelledCalls : public WorldTest, public ::testing::WithParamInterface<CancelCase> {};
 
 TEST_P(CancelledCalls, OnlyTheCallsNotCancelledAreMade) {
@@ -103,6 +105,8 @@ struct OutliveCase {
     std::function<void(World&, Recorder&)> act;
     bool fires;
 };
+
+void PrintTo(const OutliveCase& c, std::ostream* out) { *out << c.name; }
 
 class CallOutliving : public WorldTest, public ::testing::WithParamInterface<OutliveCase> {};
 

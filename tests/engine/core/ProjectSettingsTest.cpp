@@ -31,6 +31,8 @@ struct BadSettings {
     std::string field;
 };
 
+void PrintTo(const BadSettings& c, std::ostream* out) { *out << c.name; }
+
 class BadProjectSettings : public WorldTest, public ::testing::WithParamInterface<BadSettings> {};
 
 TEST_P(BadProjectSettings, NameTheFileAndTheEntry) {

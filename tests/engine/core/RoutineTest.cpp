@@ -19,6 +19,8 @@ struct StopCase {
     bool keepsRunning;
 };
 
+void PrintTo(const StopCase& c, std::ostream* out) { *out << c.name; }
+
 class RoutineStop : public WorldTest, public ::testing::WithParamInterface<StopCase> {};
 
 TEST_P(RoutineStop, OnlyDeactivationAndExplicitStopsEndARoutine) {

@@ -138,6 +138,8 @@ struct BrokenCase {
     std::vector<std::string> fragments;  // the error names these
 };
 
+void PrintTo(const BrokenCase& c, std::ostream* out) { *out << c.name; }
+
 class BrokenSceneLoad : public SceneLoads, public ::testing::WithParamInterface<BrokenCase> {};
 
 TEST_P(BrokenSceneLoad, FailsWithTheErrorLoggedAndTheCurrentSceneRunningOnUntouched) {

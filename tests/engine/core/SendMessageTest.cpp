@@ -12,6 +12,8 @@ struct MessageCase {
     std::string expectedEntry;  // what each Recorder notes
 };
 
+void PrintTo(const MessageCase& c, std::ostream* out) { *out << c.name; }
+
 // Hero has two Recorders with a Plain component between them; a Bystander object has a Recorder too.
 class Messages : public WorldTest {
 protected:

@@ -16,6 +16,8 @@ struct WaitCase {
     int expectedFrames;  // at 60 frames a second, for a wait of one second
 };
 
+void PrintTo(const WaitCase& c, std::ostream* out) { *out << c.name; }
+
 class TimedWait : public WorldTest, public ::testing::WithParamInterface<WaitCase> {};
 
 TEST_P(TimedWait, OneSecondTakesAsManyFramesAsTheTimeScaleAllows) {
@@ -43,6 +45,8 @@ struct StepCase {
     int frames;
     int expectedSteps;
 };
+
+void PrintTo(const StepCase& c, std::ostream* out) { *out << c.name; }
 
 class PhysicsSteps : public WorldTest, public ::testing::WithParamInterface<StepCase> {};
 

@@ -38,6 +38,8 @@ struct BrokenTree {
     bool wholeFile = false;
 };
 
+void PrintTo(const BrokenTree& c, std::ostream* out) { *out << c.name; }
+
 class ContentErrors : public WorldTest, public ::testing::WithParamInterface<BrokenTree> {
 protected:
     ContentErrors() {

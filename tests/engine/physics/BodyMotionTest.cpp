@@ -16,6 +16,8 @@ struct RestCase {
     float drift = 1e-3f;
 };
 
+void PrintTo(const RestCase& c, std::ostream* out) { *out << c.name; }
+
 class Settling : public PhysicsTest, public ::testing::WithParamInterface<RestCase> {};
 
 TEST_P(Settling, ComesToRestOnTheFloorAtItsHeight) {
@@ -95,6 +97,8 @@ struct GlideCase {
     glm::vec3 velocity;
 };
 
+void PrintTo(const GlideCase& c, std::ostream* out) { *out << c.name; }
+
 class Gliding : public PhysicsTest, public ::testing::WithParamInterface<GlideCase> {};
 
 TEST_P(Gliding, VelocitySetAtEveryStepCoversItsDistance) {
@@ -172,6 +176,8 @@ struct PushCase {
     glm::vec3 velocityAfter;
     glm::vec3 angularVelocityAfter;
 };
+
+void PrintTo(const PushCase& c, std::ostream* out) { *out << c.name; }
 
 class Pushing : public PhysicsTest, public ::testing::WithParamInterface<PushCase> {};
 

@@ -12,6 +12,8 @@ struct FreezeCase {
     bool freezeY;  // x and z are always frozen, as on a fighter
 };
 
+void PrintTo(const FreezeCase& c, std::ostream* out) { *out << c.name; }
+
 class Freezing : public PhysicsTest, public ::testing::WithParamInterface<FreezeCase> {};
 
 TEST_P(Freezing, FrozenRotationHoldsUnderTorqueAndAnOffCentreHit) {
@@ -77,6 +79,8 @@ struct PushWay {
     std::string name;
     bool throughBody;
 };
+
+void PrintTo(const PushWay& c, std::ostream* out) { *out << c.name; }
 
 class KinematicPush : public PhysicsTest, public ::testing::WithParamInterface<PushWay> {};
 

@@ -63,6 +63,8 @@ struct BadField {
     std::string complaint;
 };
 
+void PrintTo(const BadField& c, std::ostream* out) { *out << c.name; }
+
 class BadFields : public ContentTest, public ::testing::WithParamInterface<BadField> {};
 
 TEST_P(BadFields, AreReportedWithTheObjectAndTheField) {

@@ -28,6 +28,8 @@ struct OverlapCase {
     std::vector<std::string> expected;  // in the order the colliders joined
 };
 
+void PrintTo(const OverlapCase& c, std::ostream* out) { *out << c.name; }
+
 class Overlapping : public PhysicsTest, public ::testing::WithParamInterface<OverlapCase> {};
 
 // Around the origin: a box and a trigger on layer A, a sphere on layer B, a capsule on layer 0, a disabled box
@@ -109,6 +111,8 @@ struct RayCase {
     std::vector<std::string> hits;  // nearest first
     float nearestDistance;
 };
+
+void PrintTo(const RayCase& c, std::ostream* out) { *out << c.name; }
 
 class RayCasting : public PhysicsTest, public ::testing::WithParamInterface<RayCase> {};
 

@@ -39,6 +39,8 @@ struct BindingCase {
     std::vector<std::string> calls;
 };
 
+void PrintTo(const BindingCase& c, std::ostream* out) { *out << c.name; }
+
 class BoundCalls : public ButtonBindings, public ::testing::WithParamInterface<BindingCase> {};
 
 TEST_P(BoundCalls, ReachTheOperationByNameWithTheArgument) {

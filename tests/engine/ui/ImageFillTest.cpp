@@ -39,6 +39,8 @@ struct FillCase {
     Bounds covered;  // in the unit square
 };
 
+void PrintTo(const FillCase& c, std::ostream* out) { *out << c.name; }
+
 class Fills : public ::testing::TestWithParam<FillCase> {};
 
 TEST_P(Fills, CoverTheFilledPartOnly) {

@@ -17,6 +17,8 @@ struct CoverCase {
     std::vector<std::string> clicked;
 };
 
+void PrintTo(const CoverCase& c, std::ostream* out) { *out << c.name; }
+
 class WhoGetsTheClick : public UiTest, public ::testing::WithParamInterface<CoverCase> {};
 
 TEST_P(WhoGetsTheClick, OnlyTheTopmostPressableElement) {
@@ -84,6 +86,8 @@ struct StrokeCase {
     std::vector<Stroke> strokes;  // one per frame
     std::vector<std::string> heard;
 };
+
+void PrintTo(const StrokeCase& c, std::ostream* out) { *out << c.name; }
 
 class ClickStrokes : public UiTest, public ::testing::WithParamInterface<StrokeCase> {};
 
@@ -185,6 +189,8 @@ struct PressCase {
     bool pressable;
     std::string reason;  // a fragment of the reason
 };
+
+void PrintTo(const PressCase& c, std::ostream* out) { *out << c.name; }
 
 class ScriptPresses : public UiTest, public ::testing::WithParamInterface<PressCase> {};
 

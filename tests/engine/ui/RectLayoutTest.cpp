@@ -26,6 +26,8 @@ struct LayoutCase {
     glm::vec2 expectedMin, expectedMax;
 };
 
+void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.name; }
+
 class RectLayout : public UiTest, public ::testing::WithParamInterface<LayoutCase> {};
 
 TEST_P(RectLayout, PutsTheElementWhereTheAnchorsAndPivotSay) {

@@ -78,6 +78,8 @@ struct ValueCase {
     float expected;
 };
 
+void PrintTo(const ValueCase& c, std::ostream* out) { *out << c.name; }
+
 class SliderValues : public SliderTest, public ::testing::WithParamInterface<ValueCase> {};
 
 TEST_P(SliderValues, AreClampedAndRounded) {

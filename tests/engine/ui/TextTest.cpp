@@ -2,6 +2,7 @@
 // alignment, texts are drawn from the atlas, and the atlas grows without losing glyphs.
 
 #include "UiTestSupport.h"
+#include "support/EnumCaseName.h"
 
 #include "engine/ui/FontAtlas.h"
 #include "engine/ui/FontPath.h"
@@ -10,6 +11,11 @@
 
 #include <filesystem>
 #include <fstream>
+
+namespace engine {
+// Found by argument lookup in the enumeration's namespace, so failure messages name the alignment.
+static void PrintTo(TextAlignment alignment, std::ostream* out) { *out << testsupport::memberName(alignment); }
+}  // namespace engine
 
 namespace engine::testing {
 namespace {
@@ -100,7 +106,8 @@ TEST_P(Alignments, PlaceTheBlockInsideTheRectangle) {
 INSTANTIATE_TEST_SUITE_P(Cases, Alignments,
                          ::testing::Values(TextAlignment::UpperLeft, TextAlignment::UpperCenter,
                                            TextAlignment::MiddleCenter, TextAlignment::MiddleRight,
-                                           TextAlignment::LowerLeft, TextAlignment::LowerRight));
+                                           TextAlignment::LowerLeft, TextAlignment::LowerRight),
+                         testsupport::EnumCaseName());
 
 TEST_F(Texts, TheAtlasGrowsAndKeepsItsGlyphs) {
     FontAtlas& font = atlas();

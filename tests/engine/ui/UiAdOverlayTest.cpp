@@ -66,6 +66,8 @@ struct BannerCase {
     glm::vec2 pivot;   // the same point of the banner, as fractions of its size
 };
 
+void PrintTo(const BannerCase& c, std::ostream* out) { *out << c.name; }
+
 class BannerPlacement : public UiAdOverlayTest, public ::testing::WithParamInterface<BannerCase> {};
 
 TEST_P(BannerPlacement, SitsAtItsPositionWithItsTitle) {

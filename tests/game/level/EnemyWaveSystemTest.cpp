@@ -32,6 +32,8 @@ struct WakeCase {
     float timeScale;
 };
 
+void PrintTo(const WakeCase& c, std::ostream* out) { *out << c.name; }
+
 class WakeUp : public ::testing::TestWithParam<WakeCase> {};
 
 TEST_P(WakeUp, BecomesTheInstanceAndPreparesItsWaves) {

@@ -90,6 +90,8 @@ struct LeaveCase {
     const char* ad;
 };
 
+void PrintTo(const LeaveCase& c, std::ostream* out) { *out << c.name; }
+
 class Leaving : public ::testing::TestWithParam<LeaveCase> {};
 
 TEST_P(Leaving, ShowsItsAdClicksAndLoadsTheSceneWithTimeRunning) {
@@ -131,6 +133,8 @@ struct NoticeCase {
     int belt;
     std::vector<std::string> beltImagesShown;
 };
+
+void PrintTo(const NoticeCase& c, std::ostream* out) { *out << c.name; }
 
 class NewBeltNotice : public ::testing::TestWithParam<NoticeCase> {};
 

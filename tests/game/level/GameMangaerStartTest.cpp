@@ -5,7 +5,7 @@
 #include "LevelTestWorld.h"
 
 #include "engine/core/Random.h"
-#include "game/combat/HealthSystem.h"
+#include "game/unit/HealthSystem.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -46,6 +46,8 @@ struct StartCase {
     bool pauseShown;
     std::string objective;           // the objective text shown, when a layout was activated
 };
+
+void PrintTo(const StartCase& c, std::ostream* out) { *out << c.name; }
 
 class StartUp : public ::testing::TestWithParam<StartCase> {};
 
@@ -162,6 +164,8 @@ struct MissingEntryCase {
     bool fighterPlaced;
     bool objectiveShown;
 };
+
+void PrintTo(const MissingEntryCase& c, std::ostream* out) { *out << c.name; }
 
 class MissingEntry : public ::testing::TestWithParam<MissingEntryCase> {};
 

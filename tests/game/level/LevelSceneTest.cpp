@@ -5,11 +5,11 @@
 #include "LevelTestWorld.h"
 
 #include "engine/ui/Button.h"
-#include "game/combat/HealthSystem.h"
 #include "game/level/Beltlevelmanager.h"
 #include "game/level/EnemyWaveSystem.h"
 #include "game/level/destructionmodeingame.h"
 #include "game/level/monstermodeingame.h"
+#include "game/unit/HealthSystem.h"
 
 #include <functional>
 
@@ -49,6 +49,8 @@ struct LayoutCase {
     Selection selection;
     std::string layout;
 };
+
+void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.name; }
 
 class SceneLayouts : public LevelScene, public ::testing::WithParamInterface<LayoutCase> {};
 

@@ -21,12 +21,9 @@
 #include "engine/store/ProgressStore.h"
 #include "engine/ui/UiSystem.h"
 #include "game/GameTypes.h"
-#include "game/combat/InputTypes.h"
-#include "game/combat/UnitTypes.h"
+#include "game/ads/AdsManager.h"
 #include "game/level/GameMangaer.h"
-#include "game/level/LevelTypes.h"
 #include "game/progress/Selections.h"
-#include "game/rewards/AdsManager.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -14,6 +14,8 @@ struct ProgressCase {
     float progper;                       // after the last
 };
 
+void PrintTo(const ProgressCase& c, std::ostream* out) { *out << c.name; }
+
 class Progress : public ::testing::TestWithParam<ProgressCase> {};
 
 TEST_P(Progress, ShowsTheTruncatedPercentageOfTheClampedValue) {

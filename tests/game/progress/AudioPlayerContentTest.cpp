@@ -6,8 +6,8 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
+#include "game/GameTypes.h"
 #include "game/progress/AudioPlayer.h"
-#include "game/progress/AudioServiceTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ class AudioPlayerContentTest : public ::testing::Test {
 protected:
     AudioPlayerContentTest() {
         engine::registerAudioTypes(world.types());
-        registerAudioServiceTypes(world.types());
+        registerProgressTypes(world.types());
     }
     engine::World world{BRAWLER_CONTENT_DIR};
 };

@@ -9,8 +9,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/core/World.h"
+#include "game/GameTypes.h"
 #include "game/progress/AudioPlayer.h"
-#include "game/progress/AudioServiceTypes.h"
 
 #include <optional>
 #include <string>
@@ -37,7 +37,7 @@ public:
         content.addClip("Long", 1.0);
         if (settingsJson) content.write("assets/GameSettings.json", *settingsJson);
         engine::registerAudioTypes(world.types());
-        registerAudioServiceTypes(world.types());
+        registerProgressTypes(world.types());
     }
 
     // An AudioPlayer object with its own audio source routed to "SFX", set up before it awakes.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 namespace game::selections {
 namespace {
@@ -12,6 +13,8 @@ struct NamedField {
     const char* name;
     int* field;
 };
+
+void PrintTo(const NamedField& c, std::ostream* out) { *out << c.name; }
 
 class SelectionFieldsTest : public ::testing::TestWithParam<NamedField> {
 protected:
@@ -34,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(Table, SelectionFieldsTest,
                                            NamedField{"levelNumber", &levelselection::levelNumber},
                                            NamedField{"DeslevelNumber", &DestructionMode::DeslevelNumber},
                                            NamedField{"MonsterDeslevelNumber", &MonsterMode::DeslevelNumber},
-                                           NamedField{"selectedenemy", &Multiplayer::selectedenemy}));
+                                           NamedField{"selectedenemy", &Multiplayer::selectedenemy}),
+                         [](const ::testing::TestParamInfo<NamedField>& test) { return std::string(test.param.name); });
 
 TEST(SelectionFields, UnknownOrMiscasedNamesFindNothing) {
     EXPECT_EQ(find("beltnum"), nullptr);

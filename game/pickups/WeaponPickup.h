@@ -1,0 +1,54 @@
+#pragma once
+// A weapon lying in the level. It tells a fighter who comes within pickUpRange that it can be picked up
+// ("ItemInRange", and "ItemOutOfRange" when the fighter walks off), and hands its weapon over when the fighter
+// picks it up ("OnPickup"). Whatever weapon it holds takes the damage and durability of the weapon chosen in
+// the menu when the pickup starts.
+//
+// The fighters it watches are those tagged "Player" when it starts; a fighter created later (a revive) is not
+// seen by pickups that already started.
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/TypeBuilder.h"
+#include "game/unit/Weapon.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class SceneObject;
+}
+
+namespace game {
+
+class WeaponPickup : public engine::Component {
+public:
+    static constexpr std::string_view typeName = "WeaponPickup";
+    static void describe(engine::TypeBuilder<WeaponPickup>& type) {
+        type.field("weapon", &WeaponPickup::weapon)
+            .field("SFX", &WeaponPickup::SFX)
+            .field("pickupEffect", &WeaponPickup::pickupEffect)
+            .field("pickUpRange", &WeaponPickup::pickUpRange)
+            .field("Players", &WeaponPickup::Players)
+            .field("playerinRange", &WeaponPickup::playerinRange)
+            .operation("OnPickup", &WeaponPickup::OnPickup);
+    }
+
+    Weapon weapon;                                       // what the fighter gets
+    std::string SFX;                                     // played when picked up; none for ""
+    engine::Handle<engine::SceneObject> pickupEffect;    // prototype created at the pickup when picked up
+    float pickUpRange = 1.0f;                            // distance within which a fighter is in range
+    std::vector<engine::Handle<engine::SceneObject>> Players;  // the fighters watched
+    engine::Handle<engine::SceneObject> playerinRange;   // the fighter told it is in range, if any
+
+    // The fighter picks the weapon up: effect, sound, hand-over to its PlayerCombat, and the pickup goes.
+    void OnPickup(engine::SceneObject* player);
+
+protected:
+    // Takes the chosen weapon's damage and durability, and the fighters tagged "Player".
+    void start() override;
+    // Tells fighters when they come into range or leave it.
+    void lateUpdate() override;
+};
+
+}  // namespace game
