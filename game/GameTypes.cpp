@@ -6,6 +6,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
 #include "game/combat/CombatTypes.h"
+#include "game/enemy/RegisterEnemies.h"
 #include "game/level/LevelTypes.h"
 #include "game/progress/AudioServiceTypes.h"
 #include "game/progress/ProgressTypes.h"
@@ -21,6 +22,7 @@ void registerAllTypes(engine::TypeRegistry& types) {
     registerProgressTypes(types);
     registerAudioServiceTypes(types);
     registerCombatTypes(types);
+    registerEnemyTypes(types);
     registerLevelTypes(types);
     registerRewardsTypes(types);
 }

@@ -522,6 +522,13 @@ std::vector<Collider*> PhysicsWorld::overlapBox(glm::vec3 center, glm::vec3 half
     return overlapList(boxVolume(halfExtents), toBt(center, rotation), mask, triggers);
 }
 
+void PhysicsWorld::overlapBox(glm::vec3 center, glm::vec3 halfExtents, glm::quat rotation, LayerMask mask,
+                              std::vector<Collider*>& found, QueryTriggers triggers) {
+    overlapInto(boxVolume(halfExtents), toBt(center, rotation), mask, triggers, false);
+    found.clear();
+    for (ColliderBinding* binding : overlapScratch_) found.push_back(&binding->collider);
+}
+
 std::vector<Collider*> PhysicsWorld::overlapSphere(glm::vec3 center, float radius, LayerMask mask,
                                                    QueryTriggers triggers) {
     return overlapList(sphereVolume(radius), toBt(center, Unrotated), mask, triggers);

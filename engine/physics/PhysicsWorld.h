@@ -95,6 +95,10 @@ public:
     std::vector<Collider*> overlapCapsule(glm::vec3 point0, glm::vec3 point1, float radius,
                                           LayerMask mask = LayerMask::all(),
                                           QueryTriggers triggers = QueryTriggers::Include);
+    // The same box overlap into `found` (cleared first; its storage is reused), for hit boxes made every frame
+    // that must not allocate once the list is large enough.
+    void overlapBox(glm::vec3 center, glm::vec3 halfExtents, glm::quat rotation, LayerMask mask,
+                    std::vector<Collider*>& found, QueryTriggers triggers = QueryTriggers::Include);
     // Whether any collider overlaps the volume: the same test as the overlaps above, without a list, so a
     // probe made every frame allocates nothing.
     bool checkBox(glm::vec3 center, glm::vec3 halfExtents, glm::quat rotation, LayerMask mask = LayerMask::all(),

@@ -1,0 +1,16 @@
+#include "game/enemy/RegisterEnemies.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "game/enemy/EnemyAI.h"
+#include "game/enemy/EnemyGroup.h"
+#include "game/enemy/TextAsset.h"
+#include "game/enemy/spawnitemsinenemy.h"
+
+namespace game {
+void registerEnemyTypes(engine::TypeRegistry& types) {
+    types.add<EnemyAI>();
+    types.add<spawnitemsinenemy>();
+    types.add<EnemyGroup>();
+    types.add<TextAsset>();
+}
+}  // namespace game
