@@ -10,10 +10,11 @@
 #include "engine/store/ProgressStore.h"
 #include "game/combat/HealthSystem.h"
 #include "game/combat/InputManager.h"
-#include "game/combat/NamedMembers.h"
 #include "game/combat/PlayerMovement.h"
 #include "game/combat/UnitAnimator.h"
 #include "game/combat/UnitState.h"
+#include "game/enemy/EnemyAI.h"
+#include "game/enemy/EnemyManager.h"
 #include "game/level/GameMangaer.h"
 #include "game/progress/GlobalAudioPlayer.h"
 #include "game/progress/ProgressKeys.h"
@@ -445,8 +446,9 @@ bool PlayerCombat::enemyDownNear() const {
     const glm::vec3 here = transform().position();
     const engine::SceneObject* nearest = nullptr;
     float nearestDistance = GroundAttackDistance;
-    for (const engine::SceneObject* enemy : world().findAllWithTag("Enemy")) {
-        if (enemy->isDestroyPending()) continue;
+    for (const auto& entry : EnemyManager::activeEnemies) {
+        const engine::SceneObject* enemy = entry.get();
+        if (!enemy || enemy->isDestroyPending()) continue;
         const glm::vec3 there = enemy->transform().position();
         const bool faced = currentDirection == DIRECTION::Left ? there.x > here.x : there.x < here.x;
         if (!faced) continue;
@@ -456,10 +458,8 @@ bool PlayerCombat::enemyDownNear() const {
             nearest = enemy;
         }
     }
-    if (!nearest) return false;
-    engine::Component* ai = nearest->getComponent("EnemyAI");
-    const UNITSTATE* enemyState = ai ? describedField<UNITSTATE>(*ai, "enemyState") : nullptr;
-    return enemyState && *enemyState == UNITSTATE::KNOCKDOWNGROUNDED;
+    const EnemyAI* ai = nearest ? nearest->getComponent<EnemyAI>() : nullptr;
+    return ai && ai->enemyState == UNITSTATE::KNOCKDOWNGROUNDED;
 }
 
 std::vector<engine::SceneObject*> PlayerCombat::objectsInHitBox(DIRECTION facing) const {
@@ -726,6 +726,7 @@ void PlayerCombat::Death() {
 
     playSoundAbove(deathVoiceSFX);
     setAnimatorBool("Death", true);
+    EnemyManager::PlayerHasDied();
     if (manager && manager->PrevPosbeforRevived) {
         manager->PrevPosbeforRevived->transform().setPosition(transform().position());
         manager->PrevPosbeforRevived->transform().setRotation(transform().rotation());
@@ -735,6 +736,7 @@ void PlayerCombat::Death() {
 
 engine::Routine PlayerCombat::deathSequence() {
     co_await engine::waitSeconds(DeathRemovalDelay);
+    if (GameMangaer* manager = GameMangaer::instance.get()) manager->showrevivepanel();
     world().destroy(object());
 }
 

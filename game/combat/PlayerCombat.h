@@ -8,7 +8,8 @@
 // the attack's duration, end the move ("Ready"). Start-up applies the damage and health bought in the menu.
 //
 // Being hit (IDamagable): blocking, hit reactions, the knock-down after a quick series of hits, a hit in the air
-// or a knock-down attack, and death when the HealthSystem sends "Death".
+// or a knock-down attack, and death when the HealthSystem sends "Death": the enemies are switched off, the
+// revive point is marked, and 3 seconds later the level offers the revive and the fighter is removed.
 //
 // The state lives in the fighter's UnitState, shared with PlayerMovement: this component owns every state
 // outside the movement states. Movement is never applied here directly: the wanted velocity is stored and the

@@ -105,7 +105,8 @@ void GameMangaer::describe(engine::TypeBuilder<GameMangaer>& type) {
         .operation("onrestart", &GameMangaer::onrestart)
         .operation("Home", &GameMangaer::Home)
         .operation("Homerefpausenandfail", &GameMangaer::Homerefpausenandfail)
-        .operation("soundtransiction", &GameMangaer::soundtransiction);
+        .operation("soundtransiction", &GameMangaer::soundtransiction)
+        .operation("showrevivepanel", &GameMangaer::showrevivepanel);
 }
 
 // Set already here, not only at start-up, so that components starting before the manager find it.
@@ -315,5 +316,17 @@ engine::Routine GameMangaer::shownewbeltisunlockpanel() {
 }
 
 void GameMangaer::soundtransiction() { GlobalAudioPlayer::PlaySFX("Trans"); }
+
+void GameMangaer::showrevivepanel() {
+    switch (static_cast<GameMode>(world().store().getInt(keys::ModetoPlay, 0))) {
+    case GameMode::Adventure:
+    case GameMode::Destruction:
+    case GameMode::Monster: setReferenceActive(Revivepanel, true, "Revivepanel", *this); break;
+    default:
+        engine::log::warning(describeOwner(*this) + ": the fighter fell outside the revive modes; the fail panel "
+                             "(levelfail) is not part of the level yet, so nothing is shown");
+        break;
+    }
+}
 
 }  // namespace game

@@ -118,6 +118,10 @@ public:
     // The scene transition effect's sound.
     void soundtransiction();
 
+    // The fighter fell 3 seconds ago: in adventure, destruction and monster the revive offer is shown. The fail
+    // panel of a fall in versus belongs to the level's failure flow, which is logged as missing until it exists.
+    void showrevivepanel();
+
 protected:
     void awake() override;
     void start() override;
