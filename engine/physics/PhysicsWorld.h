@@ -53,6 +53,7 @@ namespace engine {
 
 class BulletScene;
 class Collider;
+struct ContactDelivery;
 class ContactTracker;
 class Rigidbody;
 struct ColliderShape;
@@ -179,6 +180,8 @@ private:
     std::vector<std::unique_ptr<ColliderBinding>> colliders_;  // in the order they joined
     std::vector<ColliderBinding*> overlapScratch_;             // kept so that queries reuse their storage
     std::vector<RayQueryHit> rayScratch_;
+    std::vector<ContactDelivery> deliveries_;  // kept between steps, so delivering contacts allocates nothing
+    Collision collision_;                       // what a collision callback is handed, reused likewise
     std::uint64_t nextId_ = 1;
     bool ownersChanged_ = false;  // a body joined or left: every collider's body is looked up again
     bool unplacedWaiting_ = false;

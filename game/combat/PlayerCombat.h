@@ -34,6 +34,7 @@
 #include <vector>
 
 namespace engine {
+class Collider;
 class Rigidbody;
 class SceneObject;
 }  // namespace engine
@@ -219,8 +220,9 @@ private:
     void useCurrentWeapon();
     engine::Routine destroyCurrentWeapon(float delay);
     engine::Routine JumpKickInProgress();
-    // The colliders of HitLayerMask in the hit box of lastAttack, with the box turned towards `facing`.
-    std::vector<engine::SceneObject*> objectsInHitBox(DIRECTION facing) const;
+    // The objects with colliders of HitLayerMask in the hit box of lastAttack, with the box turned towards
+    // `facing`; the list is kept between impacts, so a hit box allocates nothing.
+    const std::vector<engine::Handle<engine::SceneObject>>& objectsInHitBox(DIRECTION facing);
 
     // --- being hit ---
     bool facesTowards(const engine::SceneObject* other) const;
@@ -235,6 +237,8 @@ private:
     bool comboWindowOpen_ = false;       // lastAttack may continue a chain; closed by a miss
     bool healthUpgradePending_ = false;  // the HealthSystem starts after this component
     engine::RoutineId knockDownRoutine_ = 0;
+    std::vector<engine::Collider*> hitBoxColliders_;
+    std::vector<engine::Handle<engine::SceneObject>> hitBoxObjects_;
 };
 
 }  // namespace game
