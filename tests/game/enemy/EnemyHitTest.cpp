@@ -121,6 +121,24 @@ TEST_F(EnemyHits, AKnockedDownEnemyTakesOnlyGroundAttacksEachRestartingItsWaitTh
     EXPECT_EQ(enemy.enemyState, UNITSTATE::IDLE);
 }
 
+TEST_F(EnemyHits, TheFighterPunchesAnEnemyLyingBeforeItWithAGroundPunch) {
+    PlayerCombat& fighter = spawnFighter({0.0f, 0.0f, 15.0f});
+    EnemyAI& enemy = spawnEnemy("Enemy", {0.0f, 0.0f, 0.0f}, [](EnemyAI& ai) { ai.KnockdownTimeout = 2.0f; });
+    DamageObject knockDown = blowFrom({1.0f, 0.0f, 0.0f});
+    knockDown.knockDown = true;
+    enemy.Hit(knockDown);
+    ASSERT_TRUE(advanceUntil([&] { return enemy.enemyState == UNITSTATE::KNOCKDOWNGROUNDED; }, 3.0));
+    const glm::vec3 lying = enemy.transform().position();
+    fighter.transform().setPosition({lying.x + 1.0f, 0.0f, lying.z});  // facing Right, towards it
+    advance(0.1);
+    const float before = hitPoints(enemy);
+    InputManager::onInputEvent.raise("Punch", BUTTONSTATE::PRESS);
+    EXPECT_EQ(fighter.playerState->currentState, UNITSTATE::GROUNDPUNCH);
+    advance(0.2);  // the punch's impact
+    EXPECT_FLOAT_EQ(hitPoints(enemy), before - 1.0f);
+    EXPECT_EQ(enemy.enemyState, UNITSTATE::KNOCKDOWNGROUNDED);
+}
+
 TEST_F(EnemyHits, AnEnemyKilledOnTheGroundStaysDownAndDies) {
     spawnFighter({0.0f, 0.0f, 15.0f});
     EnemyAI& enemy = spawnEnemy("Enemy", {0.0f, 0.0f, 0.0f}, [](EnemyAI& ai) { ai.KnockdownTimeout = 1.0f; }, 3.0f);
