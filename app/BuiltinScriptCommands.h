@@ -11,6 +11,7 @@
 //   quit                               end the script and the run, successfully
 //   play                               end the script and leave the game running for the player
 //   click, down, up, drag, key, pad, screenshot, ad, select   playing as a player does (InputScriptCommands.cpp)
+//   spawn PROTOTYPE NAME X Y Z         setting a scene up for a test (SceneScriptCommands.cpp)
 
 #include "app/ScriptCommandRegistry.h"
 
@@ -27,5 +28,8 @@ void addImmediateScriptCommands(ScriptCommandRegistry& registry);
 
 // click, down, up, drag, key, pad, screenshot, ad and select: pointers, keys, the screen and the menu's selections.
 void addInputScriptCommands(ScriptCommandRegistry& registry);
+
+// spawn: placing objects a test needs into the running scene.
+void addSceneScriptCommands(ScriptCommandRegistry& registry);
 
 }  // namespace app

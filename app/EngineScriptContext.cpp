@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/store/ProgressStore.h"
 #include "engine/ui/UiSystem.h"
@@ -171,6 +172,17 @@ std::string EngineScriptContext::setSelection(const std::string& name, int value
         return "no selection called " + name + " (known: " + known + ")";
     }
     *field = value;
+    return {};
+}
+
+std::string EngineScriptContext::spawnPrototype(const std::string& prototype, const std::string& name,
+                                                glm::vec3 position) {
+    if (name.empty() || name.find('/') != std::string::npos)
+        return "the object's name \"" + name + "\" must be a plain name without a slash";
+    const engine::SceneObject* original = world_.resources().findPrototype(prototype);
+    if (!original) return "no prototype called " + prototype + " could be read";
+    engine::SceneObject& copy = world_.instantiate(*original, position, original->transform().localRotation);
+    copy.setName(name);
     return {};
 }
 

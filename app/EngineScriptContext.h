@@ -40,6 +40,7 @@ public:
     std::string screenshot(const std::filesystem::path& file) override;
     std::string closeAd(bool skip) override;
     std::string setSelection(const std::string& name, int value) override;
+    std::string spawnPrototype(const std::string& prototype, const std::string& name, glm::vec3 position) override;
     double realTime() override;
     void log(const std::string& text) override;
 

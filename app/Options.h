@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace app {
@@ -26,6 +27,7 @@ struct Options {
     std::optional<engine::DateTime> clock;           // the local clock's start; it then runs with real time
     bool quiet = false;                              // drop info log lines
     std::optional<std::filesystem::path> screenshot; // a PNG of the last frame, written when the run ends
+    std::optional<std::pair<int, int>> windowSize;   // the window's width and height in window units
     std::optional<std::filesystem::path> audioOut;   // the sound played, written as a wave file
     std::optional<std::filesystem::path> ads;        // the simulated ad networks' settings
     bool showHelp = false;                           // print usageText() and exit

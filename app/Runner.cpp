@@ -29,6 +29,7 @@
 #include <chrono>
 #include <cstdio>
 #include <optional>
+#include <tuple>
 #include <random>
 #include <thread>
 
@@ -101,7 +102,9 @@ int Runner::run() {
     std::optional<engine::Window> window;
     if (!options_.headless) {
         try {
-            window.emplace(engine::WindowSettings{});
+            engine::WindowSettings settings;
+            if (options_.windowSize) std::tie(settings.width, settings.height) = *options_.windowSize;
+            window.emplace(settings);
         } catch (const std::exception& e) {
             report(std::string("cannot open a window: ") + e.what() + " (run with --headless where there is no screen)");
             return 1;

@@ -81,6 +81,11 @@ public:
     // else why not (an unknown name).
     virtual std::string setSelection(const std::string& name, int value) = 0;
 
+    // --- setting up a scene for a test ---
+    // Places a copy of the prototype (content/prototypes/NAME.json) as a root object called `name`, standing at
+    // `position`; empty on success, else why not (no such prototype, a broken one, a name with a slash).
+    virtual std::string spawnPrototype(const std::string& prototype, const std::string& name, glm::vec3 position) = 0;
+
     // Real seconds since the run started; never decreases.
     virtual double realTime() = 0;
     // Writes one line to the program's log.

@@ -15,7 +15,6 @@ using bullet::toGlm;
 // Surfaces closer than this have met; Bullet keeps contacts it finds up to its breaking distance (about 2 cm)
 // apart, and those only count once the surfaces actually meet.
 constexpr float TouchDistance = 1e-3f;
-constexpr std::size_t MaximumPoints = 4;
 
 // The collider behind one side of a contact point: the object's own, or the compound child the point names.
 ColliderBinding* colliderAt(const btCollisionObject* object, int childIndex) {
@@ -79,10 +78,12 @@ const std::vector<ContactTracker::Begin>& ContactTracker::scan(btCollisionDispat
         if (reports && (wasTouching || closest <= TouchDistance)) {
             nowTouching_.push_back(sample.key);
             if (!wasTouching) {
-                Begin begin{sample.first, sample.second, sample.key.trigger, {}};
-                for (std::size_t k = i; k < end && begin.points.size() < MaximumPoints; ++k)
-                    begin.points.push_back(samples_[k].point);
-                began_.push_back(std::move(begin));
+                Begin& begin = began_.emplace_back();
+                begin.first = sample.first;
+                begin.second = sample.second;
+                begin.trigger = sample.key.trigger;
+                for (std::size_t k = i; k < end && begin.pointCount < MaximumPoints; ++k)
+                    begin.points[begin.pointCount++] = samples_[k].point;
             }
         }
         i = end;

@@ -7,6 +7,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/LayerCollisionMatrix.h"
 
+#include <array>
 #include <compare>
 #include <cstddef>
 #include <cstdint>
@@ -20,13 +21,18 @@ struct ColliderBinding;
 
 class ContactTracker {
 public:
+    // The contact points reported for one pair, at most.
+    static constexpr std::size_t MaximumPoints = 4;
+
     // A pair that began to touch: `first` joined the physics world before `second`. The points' normals run
-    // from `second` towards `first`.
+    // from `second` towards `first`. The points are held in place, so the list of pairs allocates nothing once
+    // it has grown to the size a scene needs.
     struct Begin {
         ColliderBinding* first = nullptr;
         ColliderBinding* second = nullptr;
         bool trigger = false;
-        std::vector<ContactPoint> points;
+        std::array<ContactPoint, MaximumPoints> points{};
+        std::size_t pointCount = 0;
     };
 
     // Reads the manifolds after a step; the pairs that began to touch in it, ordered by the colliders' order.

@@ -13,11 +13,29 @@
 #include "engine/physics/ShapeQueries.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 #include <unordered_map>
 
 namespace engine {
+
+// One side of a contact, held by handles so that callbacks which disable or destroy things cannot leave the
+// rest of the delivery pointing at freed components.
+struct ContactSide {
+    Handle<Collider> collider;
+    Handle<Rigidbody> rigidbody;
+    glm::vec3 velocity{0.0f};
+};
+
+// One pair's contact as it is handed to both sides' callbacks.
+struct ContactDelivery {
+    ContactSide first, second;
+    bool trigger;
+    std::array<ContactPoint, ContactTracker::MaximumPoints> points;  // normals from second towards first
+    std::size_t pointCount;
+};
+
 namespace {
 
 using bullet::toBt;
@@ -382,14 +400,6 @@ void PhysicsWorld::pullBodies() {
 
 namespace {
 
-// One side of a contact, held by handles so that callbacks which disable or destroy things cannot leave the
-// rest of the delivery pointing at freed components.
-struct ContactSide {
-    Handle<Collider> collider;
-    Handle<Rigidbody> rigidbody;
-    glm::vec3 velocity{0.0f};
-};
-
 ContactSide sideOf(const ColliderBinding& binding) {
     ContactSide side;
     side.collider = Handle<Collider>(&binding.collider);
@@ -417,22 +427,19 @@ void PhysicsWorld::deliverContacts() {
     const auto& began = contacts_->scan(scene_->dispatcher(), layers_);
     if (began.empty()) return;
 
-    struct Delivery {
-        ContactSide first, second;
-        bool trigger;
-        std::vector<ContactPoint> points;  // normals from second towards first
-    };
-    std::vector<Delivery> deliveries;
-    deliveries.reserve(began.size());
+    // Everything a callback could change is taken first; the storage is kept between steps.
+    std::vector<ContactDelivery>& deliveries = deliveries_;
+    deliveries.clear();
     for (const ContactTracker::Begin& begin : began)
-        deliveries.push_back({sideOf(*begin.first), sideOf(*begin.second), begin.trigger, begin.points});
+        deliveries.push_back({sideOf(*begin.first), sideOf(*begin.second), begin.trigger, begin.points,
+                              begin.pointCount});
 
     // Still a live collider in this physics world: a callback before may have disabled or destroyed it.
     const auto present = [](const ContactSide& side) {
         Collider* collider = side.collider.get();
         return collider && collider->binding_;
     };
-    for (Delivery& delivery : deliveries) {
+    for (ContactDelivery& delivery : deliveries) {
         for (int turn = 0; turn < 2; ++turn) {
             const ContactSide& self = turn == 0 ? delivery.first : delivery.second;
             const ContactSide& other = turn == 0 ? delivery.second : delivery.first;
@@ -444,13 +451,14 @@ void PhysicsWorld::deliverContacts() {
                 });
                 continue;
             }
-            Collision collision;
+            Collision& collision = collision_;
             collision.collider = other.collider.get();
             collision.object = &collision.collider->object();
             collision.rigidbody = other.rigidbody.get();
             collision.thisCollider = self.collider.get();
             collision.relativeVelocity = self.velocity - other.velocity;
-            collision.contacts = delivery.points;
+            collision.contacts.assign(delivery.points.begin(),
+                                      delivery.points.begin() + static_cast<std::ptrdiff_t>(delivery.pointCount));
             if (turn == 1)
                 for (ContactPoint& point : collision.contacts) point.normal = -point.normal;
             sendToSide(self, [&](SceneObject& object) {
@@ -520,6 +528,13 @@ std::vector<Collider*> PhysicsWorld::overlapList(const ColliderShape& volume, co
 std::vector<Collider*> PhysicsWorld::overlapBox(glm::vec3 center, glm::vec3 halfExtents, glm::quat rotation,
                                                 LayerMask mask, QueryTriggers triggers) {
     return overlapList(boxVolume(halfExtents), toBt(center, rotation), mask, triggers);
+}
+
+void PhysicsWorld::overlapBox(glm::vec3 center, glm::vec3 halfExtents, glm::quat rotation, LayerMask mask,
+                              std::vector<Collider*>& found, QueryTriggers triggers) {
+    overlapInto(boxVolume(halfExtents), toBt(center, rotation), mask, triggers, false);
+    found.clear();
+    for (ColliderBinding* binding : overlapScratch_) found.push_back(&binding->collider);
 }
 
 std::vector<Collider*> PhysicsWorld::overlapSphere(glm::vec3 center, float radius, LayerMask mask,

@@ -53,6 +53,7 @@ namespace engine {
 
 class BulletScene;
 class Collider;
+struct ContactDelivery;
 class ContactTracker;
 class Rigidbody;
 struct ColliderShape;
@@ -95,6 +96,10 @@ public:
     std::vector<Collider*> overlapCapsule(glm::vec3 point0, glm::vec3 point1, float radius,
                                           LayerMask mask = LayerMask::all(),
                                           QueryTriggers triggers = QueryTriggers::Include);
+    // The same box overlap into `found` (cleared first; its storage is reused), for hit boxes made every frame
+    // that must not allocate once the list is large enough.
+    void overlapBox(glm::vec3 center, glm::vec3 halfExtents, glm::quat rotation, LayerMask mask,
+                    std::vector<Collider*>& found, QueryTriggers triggers = QueryTriggers::Include);
     // Whether any collider overlaps the volume: the same test as the overlaps above, without a list, so a
     // probe made every frame allocates nothing.
     bool checkBox(glm::vec3 center, glm::vec3 halfExtents, glm::quat rotation, LayerMask mask = LayerMask::all(),
@@ -175,6 +180,8 @@ private:
     std::vector<std::unique_ptr<ColliderBinding>> colliders_;  // in the order they joined
     std::vector<ColliderBinding*> overlapScratch_;             // kept so that queries reuse their storage
     std::vector<RayQueryHit> rayScratch_;
+    std::vector<ContactDelivery> deliveries_;  // kept between steps, so delivering contacts allocates nothing
+    Collision collision_;                       // what a collision callback is handed, reused likewise
     std::uint64_t nextId_ = 1;
     bool ownersChanged_ = false;  // a body joined or left: every collider's body is looked up again
     bool unplacedWaiting_ = false;

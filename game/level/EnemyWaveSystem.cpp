@@ -9,6 +9,7 @@ namespace game {
 
 void EnemyWaveSystem::awake() {
     instance = this;
+    LevelHooks::setAttackerLimit(this);
     if (!enabled()) return;
     for (EnemyWave& wave : EnemyWaves) {
         std::erase_if(wave.EnemyList, [](const engine::Handle<engine::SceneObject>& unit) { return !unit; });

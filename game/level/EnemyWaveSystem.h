@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/TypeBuilder.h"
+#include "game/LevelHooks.h"
 #include "game/level/EnemyWave.h"
 
 #include <string>
@@ -21,7 +22,7 @@ class SceneObject;
 
 namespace game {
 
-class EnemyWaveSystem : public engine::Component {
+class EnemyWaveSystem : public engine::Component, public IAttackerLimit {
 public:
     static constexpr std::string_view typeName = "EnemyWaveSystem";
     static void describe(engine::TypeBuilder<EnemyWaveSystem>& type) {
@@ -45,6 +46,8 @@ public:
     }
 
     // The active layout's wave system: the last one that woke.
+    // MaxAttackers, for the enemy registry.
+    int maxAttackers() const override { return MaxAttackers; }
     static inline engine::Handle<EnemyWaveSystem> instance;
 
     int MaxAttackers = 3;                 // how many enemies attack at once

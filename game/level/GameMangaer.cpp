@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/store/ProgressStore.h"
 #include "game/ads/AdsManager.h"
+#include "game/enemy/EnemyManager.h"
 #include "game/level/EnemyWaveSystem.h"
 #include "game/level/SceneLists.h"
 #include "game/progress/GlobalAudioPlayer.h"
@@ -105,7 +106,8 @@ void GameMangaer::describe(engine::TypeBuilder<GameMangaer>& type) {
         .operation("onrestart", &GameMangaer::onrestart)
         .operation("Home", &GameMangaer::Home)
         .operation("Homerefpausenandfail", &GameMangaer::Homerefpausenandfail)
-        .operation("soundtransiction", &GameMangaer::soundtransiction);
+        .operation("soundtransiction", &GameMangaer::soundtransiction)
+        .operation("showrevivepanel", &GameMangaer::showrevivepanel);
 }
 
 // Set already here, not only at start-up, so that components starting before the manager find it.
@@ -229,6 +231,11 @@ void GameMangaer::characteractive() {
     setText(LevelObjectiveText, waves ? waves->levelObjectivetext : std::string{}, "LevelObjectiveText", *this);
 }
 
+void GameMangaer::fighterFell() {
+    isgamefailed = true;
+    EnemyManager::PlayerHasDied();
+}
+
 void GameMangaer::markRevivePoint(glm::vec3 position, glm::quat rotation) {
     if (engine::SceneObject* marker = PrevPosbeforRevived.get()) {
         marker->transform().setPosition(position);
@@ -326,5 +333,17 @@ engine::Routine GameMangaer::shownewbeltisunlockpanel() {
 }
 
 void GameMangaer::soundtransiction() { GlobalAudioPlayer::PlaySFX("Trans"); }
+
+void GameMangaer::showrevivepanel() {
+    switch (static_cast<GameMode>(world().store().getInt(keys::ModetoPlay, 0))) {
+    case GameMode::Adventure:
+    case GameMode::Destruction:
+    case GameMode::Monster: setReferenceActive(Revivepanel, true, "Revivepanel", *this); break;
+    default:
+        engine::log::warning(describeOwner(*this) + ": the fighter fell outside the revive modes; the fail panel "
+                             "(levelfail) is not part of the level yet, so nothing is shown");
+        break;
+    }
+}
 
 }  // namespace game

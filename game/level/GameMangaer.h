@@ -100,7 +100,7 @@ public:
 
     // One more unit destroyed: the bar's value rises by 1 (clamped at its maximum) and the percentage texts
     // follow the clamped value.
-    void increaseprogress();
+    void increaseprogress() override;
 
     // Interstitial, click, pause panel shown, time frozen, falling boxes held.
     void pausebutton();
@@ -125,9 +125,13 @@ public:
     // isgamecompleted.
     bool isLevelOver() const override { return isgamecompleted; }
     // isgamefailed := true.
-    void fighterFell() override { isgamefailed = true; }
+    // isgamefailed := true, and every enemy AI switched off (EnemyManager.PlayerHasDied).
+    void fighterFell() override;
     // PrevPosbeforRevived moves there; nothing when it is not set.
     void markRevivePoint(glm::vec3 position, glm::quat rotation) override;
+    // The fighter fell 3 seconds ago: in adventure, destruction and monster the revive offer is shown. The fail
+    // panel of a fall in versus belongs to the level's failure flow, which is logged as missing until it exists.
+    void showrevivepanel() override;
 
 protected:
     void awake() override;

@@ -445,46 +445,52 @@ bool PlayerCombat::enemyDownNear() const {
     const glm::vec3 here = transform().position();
     const engine::SceneObject* nearest = nullptr;
     float nearestDistance = GroundAttackDistance;
-    for (const engine::SceneObject* enemy : world().findAllWithTag("Enemy")) {
-        if (enemy->isDestroyPending()) continue;
-        const glm::vec3 there = enemy->transform().position();
+    // A visit over the tagged enemies builds no list: this runs on every punch and kick.
+    world().forEachWithTag("Enemy", [&](const engine::SceneObject& enemy) {
+        if (enemy.isDestroyPending()) return;
+        const glm::vec3 there = enemy.transform().position();
         const bool faced = currentDirection == DIRECTION::Left ? there.x > here.x : there.x < here.x;
-        if (!faced) continue;
+        if (!faced) return;
         const float distance = glm::distance(here, there);
         if (distance < nearestDistance) {
             nearestDistance = distance;
-            nearest = enemy;
+            nearest = &enemy;
         }
-    }
+    });
     if (!nearest) return false;
     const IEnemyState* enemy = nearest->getComponent<IEnemyState>();
     return enemy && enemy->GetEnemyState() == UNITSTATE::KNOCKDOWNGROUNDED;
 }
 
-std::vector<engine::SceneObject*> PlayerCombat::objectsInHitBox(DIRECTION facing) const {
+const std::vector<engine::Handle<engine::SceneObject>>& PlayerCombat::objectsInHitBox(DIRECTION facing) {
+    hitBoxObjects_.clear();
     engine::PhysicsWorld* physics = engine::PhysicsWorld::of(world());
-    if (!physics) return {};
+    if (!physics) return hitBoxObjects_;
     const glm::vec3 center = transform().position() + Up * lastAttack.collHeight +
                              WorldX * (lastAttack.collDistance * facingSign(facing));
     const glm::vec3 halfExtents{lastAttack.CollSize / 2.0f, lastAttack.CollSize / 2.0f, hitZRange / 2.0f};
-    std::vector<engine::SceneObject*> objects;
-    for (engine::Collider* collider : physics->overlapBox(center, halfExtents, Unrotated, HitLayerMask)) {
+    physics->overlapBox(center, halfExtents, Unrotated, HitLayerMask, hitBoxColliders_);
+    for (engine::Collider* collider : hitBoxColliders_) {
         engine::SceneObject* found = &collider->object();
         // An object with several colliders in the box is still one target.
-        if (std::find(objects.begin(), objects.end(), found) == objects.end()) objects.push_back(found);
+        if (std::find(hitBoxObjects_.begin(), hitBoxObjects_.end(), found) == hitBoxObjects_.end())
+            hitBoxObjects_.emplace_back(found);
     }
-    return objects;
+    return hitBoxObjects_;
 }
 
 void PlayerCombat::CheckForHit() {
     if (!hasLastAttack_) return;
-    std::vector<engine::Handle<engine::SceneObject>> found;
-    for (engine::SceneObject* object : objectsInHitBox(lastAttackDirection)) found.emplace_back(object);
+    // Held by handle, and the list is walked by index: a hit may remove a target, or start a move that looks
+    // again.
+    const std::vector<engine::Handle<engine::SceneObject>>& found = objectsInHitBox(lastAttackDirection);
     if (found.empty()) targetHit = false;
-    for (const auto& target : found) {
+    const DamageObject attack = lastAttack;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+        engine::SceneObject* target = found[i].get();
         if (!target) continue;  // removed by an earlier hit of this impact
         if (IDamagable<DamageObject>* damagable = findDamagable(*target)) {
-            damagable->Hit(lastAttack);
+            damagable->Hit(attack);
             targetHit = true;
         }
     }
@@ -496,8 +502,10 @@ engine::Routine PlayerCombat::JumpKickInProgress() {
     std::vector<engine::Handle<engine::SceneObject>> alreadyHit;
     co_await engine::waitSeconds(JumpKickHitDelay);
     while (state() == UNITSTATE::JUMPKICK) {
-        for (engine::SceneObject* target : objectsInHitBox(currentDirection)) {
-            if (contains(alreadyHit, target)) continue;
+        const std::vector<engine::Handle<engine::SceneObject>>& found = objectsInHitBox(currentDirection);
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            engine::SceneObject* target = found[i].get();
+            if (!target || contains(alreadyHit, target)) continue;
             alreadyHit.emplace_back(target);
             if (IDamagable<DamageObject>* damagable = findDamagable(*target)) {
                 damagable->Hit(lastAttack);
@@ -731,6 +739,7 @@ void PlayerCombat::Death() {
 
 engine::Routine PlayerCombat::deathSequence() {
     co_await engine::waitSeconds(DeathRemovalDelay);
+    if (ILevelFlow* level = LevelHooks::level()) level->showrevivepanel();
     world().destroy(object());
 }
 

@@ -8,7 +8,8 @@
 // the attack's duration, end the move ("Ready"). Start-up applies the damage and health bought in the menu.
 //
 // Being hit (IDamagable): blocking, hit reactions, the knock-down after a quick series of hits, a hit in the air
-// or a knock-down attack, and death when the HealthSystem sends "Death".
+// or a knock-down attack, and death when the HealthSystem sends "Death": the enemies are switched off, the
+// revive point is marked, and 3 seconds later the level offers the revive and the fighter is removed.
 //
 // The state lives in the fighter's UnitState, shared with PlayerMovement: this component owns every state
 // outside the movement states. Movement is never applied here directly: the wanted velocity is stored and the
@@ -35,6 +36,7 @@
 #include <vector>
 
 namespace engine {
+class Collider;
 class Rigidbody;
 class SceneObject;
 }  // namespace engine
@@ -226,8 +228,9 @@ private:
     void useCurrentWeapon();
     engine::Routine destroyCurrentWeapon(float delay);
     engine::Routine JumpKickInProgress();
-    // The colliders of HitLayerMask in the hit box of lastAttack, with the box turned towards `facing`.
-    std::vector<engine::SceneObject*> objectsInHitBox(DIRECTION facing) const;
+    // The objects with colliders of HitLayerMask in the hit box of lastAttack, with the box turned towards
+    // `facing`; the list is kept between impacts, so a hit box allocates nothing.
+    const std::vector<engine::Handle<engine::SceneObject>>& objectsInHitBox(DIRECTION facing);
 
     // --- being hit ---
     bool facesTowards(const engine::SceneObject* other) const;
@@ -242,6 +245,8 @@ private:
     bool comboWindowOpen_ = false;       // lastAttack may continue a chain; closed by a miss
     bool healthUpgradePending_ = false;  // the HealthSystem starts after this component
     engine::RoutineId knockDownRoutine_ = 0;
+    std::vector<engine::Collider*> hitBoxColliders_;
+    std::vector<engine::Handle<engine::SceneObject>> hitBoxObjects_;
 };
 
 }  // namespace game

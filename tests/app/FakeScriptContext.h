@@ -28,6 +28,13 @@ public:
     std::vector<std::filesystem::path> screenshots;
     std::string screenshotError;
     std::vector<std::string> adCommands;
+    struct Spawn {
+        std::string prototype;
+        std::string name;
+        glm::vec3 position;
+    };
+    std::vector<Spawn> spawned;  // what spawnPrototype() was asked to place
+    std::string spawnError;      // what spawnPrototype() answers
     std::map<std::string, int> selections;  // what setSelection() changed; names listed here are the known ones
     std::string adError;      // what sceneLoadFailure() answers once the load broke
     bool flushSucceeds = true;
@@ -96,6 +103,10 @@ public:
         if (found == selections.end()) return "no selection called " + name;
         found->second = value;
         return {};
+    }
+    std::string spawnPrototype(const std::string& prototype, const std::string& name, glm::vec3 position) override {
+        spawned.push_back({prototype, name, position});
+        return spawnError;
     }
     double realTime() override { return now; }
     void log(const std::string& text) override { logged.push_back(text); }

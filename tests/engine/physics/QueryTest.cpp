@@ -71,6 +71,16 @@ const QueryVolume aroundOriginCapsule{
     [](PhysicsWorld& p, LayerMask mask, QueryTriggers triggers) {
         return p.checkCapsule({-0.5f, 0.0f, 0.0f}, {0.5f, 0.0f, 0.0f}, 0.7f, mask, triggers);
     }};
+// The same box, answered into a list the caller keeps, which still holds an earlier answer.
+const QueryVolume aroundOriginBoxIntoKeptList{
+    [](PhysicsWorld& p, LayerMask mask, QueryTriggers triggers) {
+        std::vector<Collider*> kept;
+        p.overlapBox({10.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}, glm::quat(1, 0, 0, 0), LayerMask::all(), kept,
+                     triggers);
+        p.overlapBox({0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}, glm::quat(1, 0, 0, 0), mask, kept, triggers);
+        return kept;
+    },
+    aroundOriginBox.check};
 // Half a unit wide along x, so it misses the sphere and the capsule on either side.
 const QueryVolume thinBoxAlongZ{
     [](PhysicsWorld& p, LayerMask mask, QueryTriggers triggers) {
@@ -90,6 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {"BoxA"}},
         OverlapCase{"BoxLayersBAndDefault", aroundOriginBox, LayerMask::of(LayerB) | LayerMask::of(0),
                     QueryTriggers::Include, {"SphereB", "Capsule0"}},
+        OverlapCase{"BoxIntoKeptListLayerA", aroundOriginBoxIntoKeptList, LayerMask::of(LayerA),
+                    QueryTriggers::Include, {"BoxA", "TriggerA"}},
         OverlapCase{"BoxNoLayer", aroundOriginBox, LayerMask{}, QueryTriggers::Include, {}},
         OverlapCase{"ThinBoxTouchesOnlyWhatItCovers", thinBoxAlongZ, LayerMask::all(), QueryTriggers::Include,
                     {"BoxA", "TriggerA"}},

@@ -26,6 +26,11 @@ public:
         revivePosition = position;
         reviveRotation = rotation;
     }
+    void showrevivepanel() override { ++revivePanelsAsked; }
+    void increaseprogress() override { ++progressSteps; }
+
+    int revivePanelsAsked = 0;
+    int progressSteps = 0;
 
 protected:
     void awake() override { LevelHooks::setLevel(this); }

@@ -1,0 +1,57 @@
+// An enemy's probes of the world around it: ground under it, a wall ahead, a cliff ahead. Each asks the physics
+// world a yes-or-no question that builds no list, so walking enemies allocate nothing.
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/enemy/EnemyActions.h"
+
+#include <algorithm>
+
+namespace game {
+namespace {
+constexpr glm::vec3 Up{0.0f, 1.0f, 0.0f};
+constexpr glm::vec3 Down{0.0f, -1.0f, 0.0f};
+constexpr glm::vec3 WorldX{1.0f, 0.0f, 0.0f};
+constexpr float GroundProbeInset = 0.1f;  // the ground capsule stops this far short of the bounds' bottom
+constexpr float CliffProbeHeight = 0.3f;  // the cliff ray starts this high above the enemy's origin
+constexpr float CliffProbeLength = 1.0f;
+
+glm::vec3 headingOf(glm::vec3 v) {
+    const float length = glm::length(v);
+    return length > 1e-6f ? v / length : glm::vec3(0.0f);
+}
+}  // namespace
+
+// Without a physics world or a capsule there is nothing to probe with: the enemy counts as standing on open
+// ground, so it can still walk.
+bool EnemyActions::IsGrounded() {
+    engine::PhysicsWorld* physics = engine::PhysicsWorld::of(world());
+    if (!physics || !capsule) return isGrounded = true;
+    const engine::Bounds bounds = capsule->bounds();
+    const glm::vec3 top = bounds.center;
+    const glm::vec3 bottom = bounds.center + Down * std::max(bounds.extents.y - GroundProbeInset, 0.0f);
+    isGrounded = physics->checkCapsule(top, bottom, capsule->radius, CollisionLayer, engine::QueryTriggers::Ignore);
+    return isGrounded;
+}
+
+bool EnemyActions::WallSpotted() {
+    engine::PhysicsWorld* physics = engine::PhysicsWorld::of(world());
+    if (!physics || !capsule) return wallspotted = false;
+    const glm::vec3 center = transform().position() + capsule->center + headingOf(moveDirection) * lookaheadDistance;
+    wallspotted = physics->checkSphere(center, capsule->radius, CollisionLayer, engine::QueryTriggers::Ignore);
+    return wallspotted;
+}
+
+bool EnemyActions::PitfallSpotted() {
+    engine::PhysicsWorld* physics = engine::PhysicsWorld::of(world());
+    if (ignoreCliffs || !physics || !capsule) return cliffSpotted = false;
+    const float ahead = (capsule->radius + lookaheadDistance) * headingOf(moveDirection).x;
+    const glm::vec3 origin = transform().position() + Up * CliffProbeHeight + WorldX * ahead;
+    cliffSpotted = !physics->raycast(origin, Down, CliffProbeLength, CollisionLayer, engine::QueryTriggers::Ignore)
+                        .has_value();
+    return cliffSpotted;
+}
+
+}  // namespace game
