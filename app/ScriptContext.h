@@ -2,8 +2,8 @@
 // What an automation script can see and do in the running game. The runner implements it over the engine;
 // tests implement it with a fake. Nothing here knows about scripts' syntax.
 
-#include "engine/platform/DateTime.h"
-#include "engine/platform/Input.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/InputState.h"
 
 #include <glm/glm.hpp>
 

@@ -1,6 +1,7 @@
 #include "engine/core/Scheduler.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/HookGuard.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -181,9 +182,8 @@ void Scheduler::runDueCalls() {
             calls_[i].cancelled = true;
         try {
             target->callOperation(operation);
-        } catch (const std::exception& e) {  // like a failing hook: logged, and the frame goes on
-            log::error("delayed call " + operation + " of " + target->type().name() + " on " +
-                       target->object().path() + " failed: " + e.what());
+        } catch (...) {  // like a failing hook: logged, and the frame goes on
+            reportHookFailure(*target, "delayed call " + operation);
         }
     }
     std::erase_if(calls_, [](const DelayedCall& call) { return call.cancelled || !call.target; });

@@ -7,7 +7,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/store/ProgressStore.h"
+#include "engine/core/KeyValueStore.h"
 #include "game/combat/InputManager.h"
 #include "game/combat/UnitAnimator.h"
 #include "game/combat/UnitState.h"

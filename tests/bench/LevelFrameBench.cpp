@@ -39,7 +39,7 @@ void BM_LevelFrame(benchmark::State& state) {
     game::registerAllTypes(world.types());
     engine::PhysicsWorld physics(world);
     engine::UiSystem ui(world);
-    world.addSystem(renderer);
+    world.attachSystem(renderer);
     ui.setOverlay(&renderer.overlay());
     engine::AnimationSystem animation(world);
     engine::AudioSystem audio(world, *audioDevice);

@@ -1,4 +1,4 @@
-#include "engine/platform/DeviceServices.h"
+#include "engine/core/DeviceServices.h"
 #include "engine/ads/SimulatedAdNetworks.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "engine/platform/DeviceServices.h"
+#include "engine/core/DeviceServices.h"
 #include "engine/ads/SimulatedAdNetworks.h"
 #include "game/rewards/AdsManager.h"
 #include "game/rewards/RewardsTypes.h"
