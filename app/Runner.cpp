@@ -98,8 +98,8 @@ std::optional<int> Runner::installAds(engine::World& world, RunServices& service
     engine::SimulatedAdNetworks& networks = *ads;
     engine::AdNetworks::install(world, std::move(ads));
     // A press is the player's; whatever the networks make of it (a video that may not be closed yet) shows on screen.
-    auto close = [&networks] { static_cast<void>(networks.close()); };
-    auto click = [&networks](std::uint64_t id) { static_cast<void>(networks.click(id)); };
+    auto close = [&networks] { networks.close(); };
+    auto click = [&networks](std::uint64_t id) { networks.click(id); };
     networks.setOverlay(std::make_unique<engine::UiAdOverlay>(world, engine::UiAdOverlay::Controls{close, click}));
     return std::nullopt;
 }

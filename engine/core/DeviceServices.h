@@ -19,11 +19,11 @@ public:
     virtual Reachability reachability() = 0;
     // Opens an http or https address in the browser. Any other scheme, or an address with spaces or control
     // characters, is refused with a log line and false. Never passes the address through a shell.
-    virtual bool openUrl(const std::string& url) = 0;
+    [[nodiscard]] virtual bool openUrl(const std::string& url) = 0;
 };
 
 // True for an address this program is willing to hand to the browser.
-bool isOpenableUrl(const std::string& url);
+[[nodiscard]] bool isOpenableUrl(const std::string& url);
 
 // A fake: fixed identifier, settable reachability, and a record of the addresses it was asked to open.
 class FakeDeviceServices final : public DeviceServices {

@@ -181,7 +181,7 @@ void Scheduler::runDueCalls() {
         else
             calls_[i].cancelled = true;
         try {
-            target->callOperation(operation);
+            static_cast<void>(target->callOperation(operation));  // one it does not have passes by, as a message
         } catch (...) {  // like a failing hook: logged, and the frame goes on
             reportHookFailure(*target, "delayed call " + operation);
         }

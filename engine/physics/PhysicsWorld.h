@@ -81,7 +81,7 @@ public:
     // Whether objects on layers a and b touch at all (both ways). Every pair does until changed.
     bool layersCollide(int a, int b) const { return layers_.collides(a, b); }
     // False (and nothing changes) for a layer outside 0 to 31. Pairs already in touch part at the next step.
-    bool setLayerCollision(int a, int b, bool collide);
+    [[nodiscard]] bool setLayerCollision(int a, int b, bool collide);
     const LayerCollisionMatrix& layerCollisionMatrix() const { return layers_; }
 
     // --- queries ---

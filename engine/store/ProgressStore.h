@@ -26,7 +26,7 @@ public:
     // Every stored entry, read once when the store opens.
     virtual std::vector<StoreEntry> loadAll() = 0;
     // Writes the entries in one transaction; false (with a log line) when nothing was committed.
-    virtual bool commit(const std::vector<StoreEntry>& changed) = 0;
+    [[nodiscard]] virtual bool commit(const std::vector<StoreEntry>& changed) = 0;
 };
 
 // A backend that keeps nothing: for tests and for runs that must not touch the disk.
