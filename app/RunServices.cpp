@@ -30,7 +30,7 @@ std::optional<int> openSound(const Options& options, RunServices& services) {
             return 2;
         }
     }
-    const auto backend = options.audioOut ? engine::AudioBackend::Wave
+    const auto backend = options.audioOut   ? engine::AudioBackend::Wave
                          : options.headless ? engine::AudioBackend::Null
                                             : engine::AudioBackend::Default;
     services.audioDevice = engine::AudioDevice::open(backend, options.audioOut);
@@ -57,7 +57,8 @@ std::optional<int> openScreen(const Options& options, RunServices& services) {
         try {
             services.window.emplace(engine::WindowSettings{});
         } catch (const std::exception& e) {
-            report(std::string("cannot open a window: ") + e.what() + " (run with --headless where there is no screen)");
+            report(std::string("cannot open a window: ") + e.what() +
+                   " (run with --headless where there is no screen)");
             return 1;
         }
     }

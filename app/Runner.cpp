@@ -144,9 +144,7 @@ int Runner::loop(engine::World& world, RunServices& services) const {
 Runner::ScriptTurn Runner::stepScript(RunServices& services, ScriptContext& context, bool lastFrame) const {
     if (!services.script) return ScriptTurn::Continue;
     switch (services.script->step(context)) {
-    case ScriptStatus::Failed:
-        report(services.script->failureMessage());
-        return ScriptTurn::Failed;
+    case ScriptStatus::Failed: report(services.script->failureMessage()); return ScriptTurn::Failed;
     case ScriptStatus::Playing:
         services.script.reset();  // the player goes on until the window closes
         return ScriptTurn::Continue;
@@ -155,8 +153,7 @@ Runner::ScriptTurn Runner::stepScript(RunServices& services, ScriptContext& cont
         report(services.script->name() + " did not finish within " + std::to_string(*options_.frames) + " frames");
         return ScriptTurn::OutOfFrames;
     case ScriptStatus::Finished:
-    case ScriptStatus::Quit:
-        break;
+    case ScriptStatus::Quit: break;
     }
     return ScriptTurn::Ended;
 }

@@ -37,8 +37,7 @@ private:
 
     // Each step that can stop the run gives its exit code when it does, nothing when the run goes on.
     [[nodiscard]] std::optional<int> buildWorld(engine::World& world, RunServices& services) const;
-    [[nodiscard]] std::optional<int> installAds(engine::World& world, RunServices& services,
-                                                std::uint32_t seed) const;
+    [[nodiscard]] std::optional<int> installAds(engine::World& world, RunServices& services, std::uint32_t seed) const;
     [[nodiscard]] int loop(engine::World& world, RunServices& services) const;
     [[nodiscard]] ScriptTurn stepScript(RunServices& services, ScriptContext& context, bool lastFrame) const;
     // The run's exit code once the progress is saved; 1 when it could not be.

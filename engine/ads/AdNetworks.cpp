@@ -61,7 +61,7 @@ public:
 private:
     World& world_;
     AdNetworks* active_ = nullptr;
-    std::unique_ptr<AdNetworks> kept_;           // an installed bundle the world keeps
+    std::unique_ptr<AdNetworks> kept_;          // an installed bundle the world keeps
     std::unique_ptr<SimulatedAdNetworks> own_;  // the default bundle, made on first use
     std::unique_ptr<CurrentDevice> device_;     // what the default bundle asks about reachability
 };

@@ -22,9 +22,9 @@
 #include "engine/core/InputState.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Tags.h"
-#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/WorldSystem.h"
 

@@ -32,13 +32,13 @@ TEST_P(HookGuard, EveryHookThatThrowsIsLoggedWithTheComponentAndObjectAndTheFram
 
     for (const char* hook : {"awake", "enable", "start", "physics step", "update", "late update", "disable", "destroy"})
         EXPECT_TRUE(log.has(log::Level::Error, {std::string(hook) + " of Recorder on /Hero", GetParam().logged}))
-            << hook << "\n" << log.dump();
-    EXPECT_EQ(journal(), (std::vector<std::string>{"Hero.awake", "Hero.enable", "Bystander.awake", "Bystander.enable",
-                                                   "Hero.start", "Bystander.start", "Hero.fixedUpdate",
-                                                   "Bystander.fixedUpdate", "Hero.update", "Bystander.update",
-                                                   "Hero.lateUpdate", "Bystander.lateUpdate", "Hero.disable",
-                                                   "Bystander.fixedUpdate", "Bystander.update",
-                                                   "Bystander.lateUpdate", "Hero.destroy"}))
+            << hook << "\n"
+            << log.dump();
+    EXPECT_EQ(journal(), (std::vector<std::string>{
+                             "Hero.awake", "Hero.enable", "Bystander.awake", "Bystander.enable", "Hero.start",
+                             "Bystander.start", "Hero.fixedUpdate", "Bystander.fixedUpdate", "Hero.update",
+                             "Bystander.update", "Hero.lateUpdate", "Bystander.lateUpdate", "Hero.disable",
+                             "Bystander.fixedUpdate", "Bystander.update", "Bystander.lateUpdate", "Hero.destroy"}))
         << "each throw ended only its own hook";
 }
 
@@ -56,11 +56,11 @@ TEST_P(HookGuard, ADelayedCallThatThrowsIsLoggedAndTheFrameGoesOn) {
         << log.dump();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Throwers, HookGuard,
-    ::testing::Values(Thrower{"StdException", [] { throw std::runtime_error("no ammunition"); }, "no ammunition"},
-                      Thrower{"AnythingElse", [] { throw 42; }, "unknown exception"}),
-    CaseName{});
+INSTANTIATE_TEST_SUITE_P(Throwers, HookGuard,
+                         ::testing::Values(Thrower{"StdException", [] { throw std::runtime_error("no ammunition"); },
+                                                   "no ammunition"},
+                                           Thrower{"AnythingElse", [] { throw 42; }, "unknown exception"}),
+                         CaseName{});
 
 }  // namespace
 }  // namespace engine::testing
