@@ -157,12 +157,12 @@ StepParse parsePlay(const ScriptLine&) {
 }  // namespace
 
 void addImmediateScriptCommands(ScriptCommandRegistry& registry) {
-    registry.add("expect", {"expect LEFT OP RIGHT (quote LEFT if it has blanks)", 3, 3, parseExpect});
-    registry.add("store", {"store set int|float|string KEY VALUE, or store flush", 1, 4, parseStore});
-    registry.add("clock", {"clock set \"yyyy/MM/dd HH:mm:ss\", or clock advance SECONDS", 2, 3, parseClock});
-    registry.add("log", {"log TEXT...", 1, ScriptCommand::AnyCount, parseLog});
-    registry.add("quit", {"quit", 0, 0, parseQuit});
-    registry.add("play", {"play", 0, 0, parsePlay});
+    registry.addBuiltin("expect", {"expect LEFT OP RIGHT (quote LEFT if it has blanks)", 3, 3, parseExpect});
+    registry.addBuiltin("store", {"store set int|float|string KEY VALUE, or store flush", 1, 4, parseStore});
+    registry.addBuiltin("clock", {"clock set \"yyyy/MM/dd HH:mm:ss\", or clock advance SECONDS", 2, 3, parseClock});
+    registry.addBuiltin("log", {"log TEXT...", 1, ScriptCommand::AnyCount, parseLog});
+    registry.addBuiltin("quit", {"quit", 0, 0, parseQuit});
+    registry.addBuiltin("play", {"play", 0, 0, parsePlay});
 }
 
 }  // namespace app

@@ -186,19 +186,24 @@ StepParse parseSelect(const ScriptLine& line) {
         }));
 }
 
+// The parser of one of the pointer commands.
+auto pointerParser(PointerStep::Kind kind) {
+    return [kind](const ScriptLine& line) { return parsePointerCommand(line, kind); };
+}
+
 }  // namespace
 
 void addInputScriptCommands(ScriptCommandRegistry& registry) {
     using Kind = PointerStep::Kind;
-    registry.add("click", {"click PATH [POINTER]", 1, 2, [](const ScriptLine& l) { return parsePointerCommand(l, Kind::Click); }});
-    registry.add("down", {"down PATH [POINTER]", 1, 2, [](const ScriptLine& l) { return parsePointerCommand(l, Kind::Down); }});
-    registry.add("up", {"up PATH [POINTER]", 1, 2, [](const ScriptLine& l) { return parsePointerCommand(l, Kind::Up); }});
-    registry.add("drag", {"drag PATH DX DY [POINTER]", 3, 4, [](const ScriptLine& l) { return parsePointerCommand(l, Kind::Drag); }});
-    registry.add("key", {"key down|up KEY", 2, 2, parseKey});
-    registry.add("pad", {"pad down|up BUTTON, pad stick X Y, or pad trigger left|right VALUE", 2, 3, parsePad});
-    registry.add("screenshot", {"screenshot FILE", 1, 1, parseScreenshot});
-    registry.add("ad", {"ad close|skip", 1, 1, parseAd});
-    registry.add("select", {"select NAME VALUE", 2, 2, parseSelect});
+    registry.addBuiltin("click", {"click PATH [POINTER]", 1, 2, pointerParser(Kind::Click)});
+    registry.addBuiltin("down", {"down PATH [POINTER]", 1, 2, pointerParser(Kind::Down)});
+    registry.addBuiltin("up", {"up PATH [POINTER]", 1, 2, pointerParser(Kind::Up)});
+    registry.addBuiltin("drag", {"drag PATH DX DY [POINTER]", 3, 4, pointerParser(Kind::Drag)});
+    registry.addBuiltin("key", {"key down|up KEY", 2, 2, parseKey});
+    registry.addBuiltin("pad", {"pad down|up BUTTON, pad stick X Y, or pad trigger left|right VALUE", 2, 3, parsePad});
+    registry.addBuiltin("screenshot", {"screenshot FILE", 1, 1, parseScreenshot});
+    registry.addBuiltin("ad", {"ad close|skip", 1, 1, parseAd});
+    registry.addBuiltin("select", {"select NAME VALUE", 2, 2, parseSelect});
 }
 
 }  // namespace app

@@ -2,7 +2,7 @@
 // The runner's command-line flags: what they mean, how they are read, and the help text listing them.
 
 #include "app/Parsed.h"
-#include "engine/platform/DateTime.h"
+#include "engine/core/DateTime.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -8,7 +8,7 @@
 namespace app {
 
 template <typename T>
-struct Parsed {
+struct [[nodiscard]] Parsed {
     std::optional<T> value;  // set exactly when the input was good
     std::string error;       // what is wrong, when value is empty
 

@@ -2,7 +2,7 @@
 // The local clock of one run: the machine's clock, until a setting or a script sets it; from then on it
 // starts at the time set and advances with the run's real time, frame by frame.
 
-#include "engine/platform/Clock.h"
+#include "engine/core/Clock.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #pragma once
-// One run of the game: sets up the world and its services from the options, opens the first scene, runs the
-// frame loop (with an automation script when given) and saves on the way out.
+// One run of the game: opens the services the options ask for, builds the world on them and opens the first
+// scene, runs the frame loop (with an automation script when given) and saves on the way out.
 //
 // Exit codes: 0 success; 1 the game could not start (broken content, unusable save folder), a script failed,
 // or the progress could not be saved; 2 a bad command line or script file.
@@ -8,8 +8,17 @@
 #include "app/Options.h"
 
 #include <atomic>
+#include <cstdint>
+#include <optional>
+
+namespace engine {
+class World;
+}  // namespace engine
 
 namespace app {
+
+class ScriptContext;
+struct RunServices;
 
 class Runner {
 public:
@@ -23,6 +32,17 @@ public:
     static constexpr std::uint32_t HeadlessSeed = 1;
 
 private:
+    // What one step of the script means for the frame loop.
+    enum class ScriptTurn { Continue, Ended, Failed, OutOfFrames };
+
+    // Each step that can stop the run gives its exit code when it does, nothing when the run goes on.
+    [[nodiscard]] std::optional<int> buildWorld(engine::World& world, RunServices& services) const;
+    [[nodiscard]] std::optional<int> installAds(engine::World& world, RunServices& services, std::uint32_t seed) const;
+    [[nodiscard]] int loop(engine::World& world, RunServices& services) const;
+    [[nodiscard]] ScriptTurn stepScript(RunServices& services, ScriptContext& context, bool lastFrame) const;
+    // The run's exit code once the progress is saved; 1 when it could not be.
+    [[nodiscard]] int save(engine::World& world, RunServices& services, int exitCode) const;
+
     Options options_;
     static inline std::atomic<bool> stopRequested_{false};
 };

@@ -42,7 +42,7 @@ StepParse parseSpawn(const ScriptLine& line) {
 }  // namespace
 
 void addSceneScriptCommands(ScriptCommandRegistry& registry) {
-    registry.add("spawn", {"spawn PROTOTYPE NAME X Y Z", 5, 5, parseSpawn});
+    registry.addBuiltin("spawn", {"spawn PROTOTYPE NAME X Y Z", 5, 5, parseSpawn});
 }
 
 }  // namespace app

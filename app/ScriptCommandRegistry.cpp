@@ -1,11 +1,18 @@
 #include "app/ScriptCommandRegistry.h"
 
+#include <stdexcept>
 #include <utility>
 
 namespace app {
 
 bool ScriptCommandRegistry::add(std::string verb, ScriptCommand command) {
     return commands_.try_emplace(std::move(verb), std::move(command)).second;
+}
+
+void ScriptCommandRegistry::addBuiltin(std::string verb, ScriptCommand command) {
+    const std::string name = verb;
+    if (!add(std::move(verb), std::move(command)))
+        throw std::logic_error("the script command \"" + name + "\" is registered twice");
 }
 
 const ScriptCommand* ScriptCommandRegistry::find(std::string_view verb) const {

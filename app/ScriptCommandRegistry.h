@@ -34,7 +34,9 @@ struct ScriptCommand {
 class ScriptCommandRegistry {
 public:
     // Adds a verb; false, and nothing changes, when the verb is already registered.
-    bool add(std::string verb, ScriptCommand command);
+    [[nodiscard]] bool add(std::string verb, ScriptCommand command);
+    // Adds one of the program's own verbs; the same verb twice is a programming error (std::logic_error).
+    void addBuiltin(std::string verb, ScriptCommand command);
 
     // The command for the verb, or nullptr.
     const ScriptCommand* find(std::string_view verb) const;

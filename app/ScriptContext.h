@@ -2,8 +2,8 @@
 // What an automation script can see and do in the running game. The runner implements it over the engine;
 // tests implement it with a fake. Nothing here knows about scripts' syntax.
 
-#include "engine/platform/DateTime.h"
-#include "engine/platform/Input.h"
+#include "engine/core/DateTime.h"
+#include "engine/core/InputState.h"
 
 #include <glm/glm.hpp>
 
@@ -21,7 +21,7 @@ namespace app {
 using ScriptValue = std::variant<bool, std::int64_t, double, std::string>;
 
 // The result of reading one value: the value, or why it could not be read ("no object at /Fightr").
-struct ScriptLookup {
+struct [[nodiscard]] ScriptLookup {
     std::optional<ScriptValue> value;
     std::string error;  // set exactly when value is empty
 };
@@ -38,17 +38,17 @@ public:
     virtual ScriptLookup readStore(const std::string& key) = 0;
 
     // Starts loading the scene; empty on success, else why it cannot be loaded.
-    virtual std::string requestSceneLoad(const std::string& scene) = 0;
+    [[nodiscard]] virtual std::string requestSceneLoad(const std::string& scene) = 0;
     // True once the scene last requested is loaded and active.
     virtual bool sceneLoadFinished() = 0;
     // Why the scene last requested could not be loaded (a broken file); empty while it loads or once active.
-    virtual std::string sceneLoadFailure() = 0;
+    [[nodiscard]] virtual std::string sceneLoadFailure() = 0;
 
     virtual void storeSetInt(const std::string& key, std::int32_t value) = 0;
     virtual void storeSetFloat(const std::string& key, float value) = 0;
     virtual void storeSetString(const std::string& key, const std::string& value) = 0;
     // Commits the store's pending changes; false when nothing could be committed.
-    virtual bool storeFlush() = 0;
+    [[nodiscard]] virtual bool storeFlush() = 0;
 
     // Sets the game's local clock; it then runs on from there.
     virtual void clockSet(engine::DateTime time) = 0;
@@ -59,7 +59,7 @@ public:
     // Where a pointer presses the element at objectPath: its centre in window pixels. `blocked` says why a
     // press there would not reach it (hidden, covered, not interactable); `point` is empty when the element
     // cannot be found or has no place on screen, with `blocked` saying why.
-    struct PressPoint {
+    struct [[nodiscard]] PressPoint {
         std::optional<glm::vec2> point;
         std::string blocked;
     };
@@ -74,12 +74,12 @@ public:
     virtual void setGamepadStick(glm::vec2 stick) = 0;
     virtual void setGamepadTrigger(bool left, float value) = 0;
     // Writes a picture of the screen; empty on success, else why not.
-    virtual std::string screenshot(const std::filesystem::path& file) = 0;
+    [[nodiscard]] virtual std::string screenshot(const std::filesystem::path& file) = 0;
     // Closes (or, with `skip`, skips) the full-screen ad shown; empty on success, else why not.
-    virtual std::string closeAd(bool skip) = 0;
+    [[nodiscard]] virtual std::string closeAd(bool skip) = 0;
     // Sets one of the menu's in-memory selections by name ("beltNum"), as the menu would; empty on success,
     // else why not (an unknown name).
-    virtual std::string setSelection(const std::string& name, int value) = 0;
+    [[nodiscard]] virtual std::string setSelection(const std::string& name, int value) = 0;
 
     // --- setting up a scene for a test ---
     // Places a copy of the prototype (content/prototypes/NAME.json) as a root object called `name`, standing at

@@ -12,7 +12,7 @@ namespace app {
 
 // The whole text as an integer of type T, or nothing.
 template <std::integral T>
-std::optional<T> parseWholeNumber(std::string_view text) {
+[[nodiscard]] std::optional<T> parseWholeNumber(std::string_view text) {
     T result{};
     const char* end = text.data() + text.size();
     auto [stop, error] = std::from_chars(text.data(), end, result);
@@ -25,7 +25,7 @@ std::optional<T> parseWholeNumber(std::string_view text) {
 // The whole text as a finite decimal number of type T (float or double), or nothing: "inf" and "nan" are
 // refused, and so is a value beyond the range of T.
 template <std::floating_point T>
-std::optional<T> parseFiniteNumber(std::string_view text) {
+[[nodiscard]] std::optional<T> parseFiniteNumber(std::string_view text) {
     T result{};
     const char* end = text.data() + text.size();
     auto [stop, error] = std::from_chars(text.data(), end, result);

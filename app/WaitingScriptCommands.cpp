@@ -162,10 +162,10 @@ StepParse parseUntil(const ScriptLine& line) {
 }  // namespace
 
 void addWaitingScriptCommands(ScriptCommandRegistry& registry) {
-    registry.add("load", {"load SCENE", 1, 1, parseLoad});
-    registry.add("frames", {"frames N", 1, 1, parseFrames});
-    registry.add("wait", {"wait SECONDS", 1, 1, parseWait});
-    registry.add("until", {"until LEFT OP RIGHT [TIMEOUT] (quote LEFT if it has blanks)", 3, 4, parseUntil});
+    registry.addBuiltin("load", {"load SCENE", 1, 1, parseLoad});
+    registry.addBuiltin("frames", {"frames N", 1, 1, parseFrames});
+    registry.addBuiltin("wait", {"wait SECONDS", 1, 1, parseWait});
+    registry.addBuiltin("until", {"until LEFT OP RIGHT [TIMEOUT] (quote LEFT if it has blanks)", 3, 4, parseUntil});
 }
 
 }  // namespace app

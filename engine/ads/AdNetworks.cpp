@@ -1,13 +1,11 @@
 #include "engine/ads/AdNetworks.h"
 
-#include "engine/core/Component.h"
-#include "engine/core/TypeBuilder.h"
-#include "engine/core/World.h"
-#include "engine/platform/DeviceServices.h"
 #include "engine/ads/SimulatedAdNetworks.h"
+#include "engine/core/DeviceServices.h"
+#include "engine/core/World.h"
 
-#include <map>
 #include <memory>
+#include <stdexcept>
 
 namespace engine {
 namespace {
@@ -27,84 +25,66 @@ private:
     World& world_;
 };
 
-class AdNetworksLink;
-
-// What one world's networks are.
-struct Link {
-    AdNetworks* active = nullptr;
-    std::unique_ptr<SimulatedAdNetworks> own;  // the default bundle, made on first use
-    std::unique_ptr<CurrentDevice> device;     // what the default bundle asks about reachability
-    const AdNetworksLink* component = nullptr;
-};
-
-// The world is the key: the core has no place for the bundle, and the hidden link object below removes the
-// entry when the world ends, so a later world at the same address starts afresh.
-std::map<const World*, Link>& links() {
-    static std::map<const World*, Link> all;
-    return all;
-}
-
-// Advances the world's bundle once a frame, before the pointer and key events.
-class AdNetworksDriver final : public WorldSystem {
+// The world's system that holds its bundle and advances it once a frame, before the pointer and key events.
+class AdNetworksSystem final : public WorldSystem {
 public:
-    void dispatchInput(World& world) override {
-        const auto found = links().find(&world);
-        if (found != links().end() && found->second.active)
-            found->second.active->update(world.time().unscaledDeltaTime());
+    explicit AdNetworksSystem(World& world) : world_(world) {}
+
+    // The installed bundle, else the default one, made now if need be.
+    AdNetworks& networks() {
+        if (!active_) {
+            device_ = std::make_unique<CurrentDevice>(world_);
+            own_ = std::make_unique<SimulatedAdNetworks>(AdSettings::defaults(), *device_, DefaultBundleSeed);
+            active_ = own_.get();
+        }
+        return *active_;
     }
-};
 
-// Lives on the hidden object that ties the bundle to its world.
-class AdNetworksLink final : public Component {
-public:
-    static constexpr std::string_view typeName = "AdNetworksLink";
-    static void describe(TypeBuilder<AdNetworksLink>&) {}
+    void install(AdNetworks& networks, std::unique_ptr<AdNetworks> kept) {
+        active_ = &networks;
+        kept_ = std::move(kept);
+        own_.reset();  // before the device it asks
+        device_.reset();
+    }
 
-protected:
-    void awake() override { world().addSystem(driver_); }
-    void onDestroy() override {
-        world().removeSystem(driver_);
-        const auto found = links().find(&world());
-        if (found != links().end() && found->second.component == this) links().erase(found);
+    // Only an installed bundle is unplugged; the default one stays.
+    void uninstall() {
+        if (own_) return;
+        active_ = nullptr;
+        kept_.reset();
+    }
+
+    void dispatchInput(World& world) override {
+        if (active_) active_->update(world.time().unscaledDeltaTime());
     }
 
 private:
-    AdNetworksDriver driver_;
+    World& world_;
+    AdNetworks* active_ = nullptr;
+    std::unique_ptr<AdNetworks> kept_;          // an installed bundle the world keeps
+    std::unique_ptr<SimulatedAdNetworks> own_;  // the default bundle, made on first use
+    std::unique_ptr<CurrentDevice> device_;     // what the default bundle asks about reachability
 };
 
-Link& linkOf(World& world) {
-    const auto found = links().find(&world);
-    if (found != links().end()) return found->second;
-    Link& link = links()[&world];
-    SceneObject& host = world.createObject("AdNetworks");
-    world.dontDestroyOnLoad(host);
-    link.component = host.addComponent<AdNetworksLink>();
-    return link;
+AdNetworksSystem& systemOf(World& world) {
+    if (auto* found = world.findSystem<AdNetworksSystem>()) return *found;
+    return world.addSystem<AdNetworksSystem>();
 }
 
 }  // namespace
 
-AdNetworks& AdNetworks::of(World& world) {
-    Link& link = linkOf(world);
-    if (!link.active) {
-        link.device = std::make_unique<CurrentDevice>(world);
-        link.own = std::make_unique<SimulatedAdNetworks>(AdSettings::defaults(), *link.device, DefaultBundleSeed);
-        link.active = link.own.get();
-    }
-    return *link.active;
-}
+AdNetworks& AdNetworks::of(World& world) { return systemOf(world).networks(); }
 
-void AdNetworks::install(World& world, AdNetworks& networks) {
-    Link& link = linkOf(world);
-    link.active = &networks;
-    link.own.reset();  // before the device it asks
-    link.device.reset();
+void AdNetworks::install(World& world, AdNetworks& networks) { systemOf(world).install(networks, nullptr); }
+
+void AdNetworks::install(World& world, std::unique_ptr<AdNetworks> networks) {
+    if (!networks) throw std::invalid_argument("AdNetworks::install was given no networks");
+    AdNetworks& installed = *networks;
+    systemOf(world).install(installed, std::move(networks));
 }
 
 void AdNetworks::uninstall(World& world) {
-    const auto found = links().find(&world);
-    if (found == links().end() || found->second.own) return;
-    found->second.active = nullptr;
+    if (auto* system = world.findSystem<AdNetworksSystem>()) system->uninstall();
 }
 
 }  // namespace engine

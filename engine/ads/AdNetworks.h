@@ -10,13 +10,14 @@
 // input phase before the frame update: that is when network events reach their listeners. Nobody else calls
 // update() on a bundle reachable from a world.
 //
-// The link is a hidden root object named "AdNetworks" kept across scene loads; its destruction (the world's
-// end) unplugs the bundle. Do not reach the networks from a destroy hook: at the world's end the link may
-// already be gone.
+// The bundle hangs on one of the world's systems, which the world keeps until after its last object: destroy
+// hooks may still reach the networks.
 
 #include "engine/ads/AdNetworkA.h"
 #include "engine/ads/AdNetworkB.h"
 #include "engine/ads/AdNetworkC.h"
+
+#include <memory>
 
 namespace engine {
 
@@ -38,6 +39,8 @@ public:
     // Makes `networks` the bundle of `world`, dropping a default one made before (its ads go quiet).
     // `networks` must outlive the world or be uninstalled first.
     static void install(World& world, AdNetworks& networks);
+    // The same, and the world keeps the bundle: it goes with the world's systems, after every object.
+    static void install(World& world, std::unique_ptr<AdNetworks> networks);
     // Unplugs an installed bundle; the next use of the world makes a default one.
     static void uninstall(World& world);
 };

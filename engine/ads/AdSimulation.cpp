@@ -1,7 +1,7 @@
 #include "engine/ads/AdSimulation.h"
 
 #include "engine/core/Log.h"
-#include "engine/platform/DeviceServices.h"
+#include "engine/core/DeviceServices.h"
 
 #include <algorithm>
 #include <exception>

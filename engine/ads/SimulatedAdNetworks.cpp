@@ -12,7 +12,17 @@ SimulatedAdNetworks::SimulatedAdNetworks(AdSettings settings, DeviceServices& de
       b_(std::make_unique<SimulatedAdNetworkB>(simulation_)),
       c_(std::make_unique<SimulatedAdNetworkC>(simulation_)) {}
 
-SimulatedAdNetworks::~SimulatedAdNetworks() = default;
+SimulatedAdNetworks::~SimulatedAdNetworks() { setOverlay(nullptr); }
+
+void SimulatedAdNetworks::setOverlay(AdOverlay* overlay) {
+    simulation_->setOverlay(overlay);
+    if (overlay != ownOverlay_.get()) ownOverlay_.reset();
+}
+
+void SimulatedAdNetworks::setOverlay(std::unique_ptr<AdOverlay> overlay) {
+    simulation_->setOverlay(overlay.get());
+    ownOverlay_ = std::move(overlay);
+}
 
 AdNetworkA& SimulatedAdNetworks::networkA() { return *a_; }
 AdNetworkB& SimulatedAdNetworks::networkB() { return *b_; }

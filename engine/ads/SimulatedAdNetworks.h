@@ -43,7 +43,9 @@ public:
     // The player taps the ad with this id; false when none is on screen.
     bool click(std::uint64_t id) { return simulation_->click(id); }
     // Told the screen after every update; nullptr for none. Not owned.
-    void setOverlay(AdOverlay* overlay) { simulation_->setOverlay(overlay); }
+    void setOverlay(AdOverlay* overlay);
+    // The same, and the networks keep the overlay; it goes before they do.
+    void setOverlay(std::unique_ptr<AdOverlay> overlay);
 
     // --- what the game asked, for tests and bug reports ---
     // The latest calls, oldest first.
@@ -59,6 +61,7 @@ private:
     std::unique_ptr<SimulatedAdNetworkA> a_;
     std::unique_ptr<SimulatedAdNetworkB> b_;
     std::unique_ptr<SimulatedAdNetworkC> c_;
+    std::unique_ptr<AdOverlay> ownOverlay_;
 };
 
 }  // namespace engine

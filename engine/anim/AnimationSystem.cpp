@@ -7,36 +7,20 @@
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
-#include <unordered_map>
 
 namespace engine {
-namespace {
-
-std::unordered_map<const World*, AnimationSystem*>& systemsByWorld() {
-    static std::unordered_map<const World*, AnimationSystem*> systems;
-    return systems;
-}
-
-}  // namespace
 
 AnimationSystem::AnimationSystem(World& world) : world_(world) {
-    if (!systemsByWorld().emplace(&world, this).second)
-        throw std::logic_error("this world already has an AnimationSystem");
-    world.addSystem(*this);
+    if (of(world)) throw std::logic_error("this world already has an AnimationSystem");
+    world.attachSystem(*this);
     for (SceneObject* root : world.roots())
         for (Animator* animator : root->getComponentsInChildren<Animator>())
             if (animator->enabled() && animator->object().activeInHierarchy()) add(*animator);
 }
 
-AnimationSystem::~AnimationSystem() {
-    world_.removeSystem(*this);
-    systemsByWorld().erase(&world_);
-}
+AnimationSystem::~AnimationSystem() { world_.detachSystem(*this); }
 
-AnimationSystem* AnimationSystem::of(const World& world) {
-    const auto it = systemsByWorld().find(&world);
-    return it == systemsByWorld().end() ? nullptr : it->second;
-}
+AnimationSystem* AnimationSystem::of(const World& world) { return world.findSystem<AnimationSystem>(); }
 
 void AnimationSystem::add(Animator& animator) {
     std::erase_if(animators_, [](const Handle<Animator>& h) { return !h; });

@@ -3,10 +3,11 @@
 // advances and no event fires. Animators run in the order they first awoke, each one completely (advance, pose,
 // root motion, events) before the next.
 //
-// The runner makes one per world, after the world and before the first scene, and keeps it for the world's life:
-//     engine::AnimationSystem animation(world);     // joins the world's frame
+// The runner gives each world one, after the world and before the first scene, and the world keeps it:
+//     world.addSystem<engine::AnimationSystem>();     // joins the world's frame
 // Animators find it themselves through AnimationSystem::of(world) when they are enabled and leave it when they
-// are disabled; animators already enabled when the system is made are taken over. It must not outlive the world.
+// are disabled; animators already enabled when the system is made are taken over. One made by hand must not
+// outlive the world.
 
 #include "engine/core/Handle.h"
 #include "engine/core/WorldSystem.h"
@@ -26,7 +27,7 @@ public:
     AnimationSystem(const AnimationSystem&) = delete;
     AnimationSystem& operator=(const AnimationSystem&) = delete;
 
-    // The system of `world`, or nullptr when it has none.
+    // The system of `world` (world.findSystem<AnimationSystem>()), or nullptr when it has none.
     static AnimationSystem* of(const World& world);
 
     void animate(World& world) override;

@@ -56,7 +56,7 @@ public:
     static std::unique_ptr<AudioDevice> open(AudioBackend backend,
                                              std::optional<std::filesystem::path> waveFile = std::nullopt);
     // Why a wave file cannot be written there, or empty when it can; for checking a command-line value early.
-    static std::string checkWaveFile(const std::filesystem::path& waveFile);
+    [[nodiscard]] static std::string checkWaveFile(const std::filesystem::path& waveFile);
 
     // The backend that was asked for.
     AudioBackend backend() const { return backend_; }

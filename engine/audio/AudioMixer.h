@@ -20,7 +20,7 @@ public:
 
     // Sets an exposed parameter, clamped to [-80, 20] dB (so minus infinity is silence). False, with a logged
     // warning, for a name that is not exposed or a value that is not a number.
-    bool setFloat(std::string_view parameter, float decibels);
+    [[nodiscard]] bool setFloat(std::string_view parameter, float decibels);
     // The exposed parameter's level in dB; nothing for a name that is not exposed.
     std::optional<float> getFloat(std::string_view parameter) const;
 

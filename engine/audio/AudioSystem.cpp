@@ -9,33 +9,19 @@
 #include <stdexcept>
 
 namespace engine {
-namespace {
-
-std::vector<std::pair<const World*, AudioSystem*>>& registry() {
-    static std::vector<std::pair<const World*, AudioSystem*>> systems;
-    return systems;
-}
-
-}  // namespace
 
 AudioSystem::AudioSystem(World& world, AudioDevice& device) : world_(world), device_(device) {
     if (of(world)) throw std::logic_error("a world has one audio system; a second was created");
-    registry().emplace_back(&world, this);
-    world.addSystem(*this);
+    world.attachSystem(*this);
 }
 
 AudioSystem::~AudioSystem() {
     for (const Tracked& tracked : tracked_)
         for (const DeviceVoice& voice : tracked.voices) device_.stopVoice(voice.id);
-    world_.removeSystem(*this);
-    std::erase_if(registry(), [this](const auto& entry) { return entry.second == this; });
+    world_.detachSystem(*this);
 }
 
-AudioSystem* AudioSystem::of(const World& world) {
-    for (const auto& [registered, system] : registry())
-        if (registered == &world) return system;
-    return nullptr;
-}
+AudioSystem* AudioSystem::of(const World& world) { return world.findSystem<AudioSystem>(); }
 
 void AudioSystem::voiceStarted(AudioSource& source, const AudioSource::Voice& voice) {
     if (!mixer_.hasGroup(source.mixerGroup) && !source.reportedGroup_) {

@@ -6,8 +6,9 @@
 // late update), which runs headless too, so a headless run writing a wave file plays its sounds. Sounds
 // started or listener moves made in late update or at the end of the frame reach the device in the next frame.
 //
-// One per world: create it after the world and destroy it before (it registers itself with the world as a
-// WorldSystem and unregisters on destruction). The device must outlive it. Components find it with of().
+// One per world, best kept by the world: world.addSystem<AudioSystem>(device). One made by hand joins the
+// world's systems and leaves them when destroyed, which must be before the world. The device must outlive it.
+// Components find it with of().
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioMixer.h"
@@ -35,7 +36,8 @@ public:
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
 
-    // The system of that world, or nullptr when it has none (sources then play in silence, unrecorded).
+    // The system of that world (world.findSystem<AudioSystem>()), or nullptr when it has none (sources then
+    // play in silence, unrecorded).
     static AudioSystem* of(const World& world);
 
     AudioMixer& mixer() { return mixer_; }

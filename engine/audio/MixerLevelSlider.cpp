@@ -37,7 +37,7 @@ void MixerLevelSlider::start() {
 void MixerLevelSlider::SetLevel(float value) {
     AudioMixer* found = mixer();
     if (!found) return;
-    found->setFloat(parameter, decibelsOf(value));
+    if (!found->setFloat(parameter, decibelsOf(value))) return;
     decibels = *found->getFloat(parameter);
 }
 

@@ -20,7 +20,7 @@ public:
 
     // Opens the backend that the environment selects (see AudioDevice.h); nullptr with `failure` filled in
     // when OpenAL cannot open it.
-    static std::unique_ptr<OpenAlDevice> open(AudioBackend backend, std::string& failure);
+    [[nodiscard]] static std::unique_ptr<OpenAlDevice> open(AudioBackend backend, std::string& failure);
     ~OpenAlDevice() override;
 
     bool isOpen() const override { return true; }

@@ -55,7 +55,7 @@ public:
     bool isInvoking(std::string_view operation) const;
 
     // Calls an operation of this component by name; false when it has none.
-    bool callOperation(std::string_view operation, const OpArg& argument = {});
+    [[nodiscard]] bool callOperation(std::string_view operation, const OpArg& argument = {});
 
     const std::shared_ptr<Anchor>& anchor() const { return anchor_; }
     bool isDestroyPending() const { return destroyPending_; }

@@ -1,11 +1,11 @@
 #include "engine/core/SceneManager.h"
 
 #include "engine/core/ContentError.h"
+#include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/core/TreeReader.h"
 #include "engine/core/World.h"
-#include "engine/store/ProgressStore.h"
 
 #include <algorithm>
 #include <limits>
@@ -105,7 +105,8 @@ void SceneManager::activate(SceneLoad& load) {
     load.reader_.reset();
     load.document_ = nullptr;
     world_.destroySceneObjects();
-    world_.store().flush();
+    // A failed flush is logged where it failed, and its changes stay pending for the next one.
+    static_cast<void>(world_.store().flush());
     activeScene_ = load.scene_;
     activeIndex_ = load.buildIndex_;
     world_.adopt(std::move(tree), nullptr);

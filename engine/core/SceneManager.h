@@ -66,7 +66,7 @@ public:
     std::shared_ptr<SceneLoad> loadSceneAsync(std::string_view scene);
     std::shared_ptr<SceneLoad> loadSceneAsync(int buildIndex);
     // Reads and activates a scene now, outside the frame; returns the error, empty on success.
-    std::string loadNow(std::string_view scene);
+    [[nodiscard]] std::string loadNow(std::string_view scene);
 
     const std::string& activeScene() const { return activeScene_; }
     int activeSceneIndex() const { return activeIndex_; }

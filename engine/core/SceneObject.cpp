@@ -95,7 +95,9 @@ Component* SceneObject::getComponent(std::string_view typeName) const {
 
 void SceneObject::sendMessage(std::string_view operation, const OpArg& argument) {
     if (!activeInHierarchy_) return;
-    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->callOperation(operation, argument);
+    // A component without the operation lets the message pass by.
+    for (std::size_t i = 0; i < components_.size(); ++i)
+        static_cast<void>(components_[i]->callOperation(operation, argument));
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/core/Scheduler.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/HookGuard.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -180,10 +181,9 @@ void Scheduler::runDueCalls() {
         else
             calls_[i].cancelled = true;
         try {
-            target->callOperation(operation);
-        } catch (const std::exception& e) {  // like a failing hook: logged, and the frame goes on
-            log::error("delayed call " + operation + " of " + target->type().name() + " on " +
-                       target->object().path() + " failed: " + e.what());
+            static_cast<void>(target->callOperation(operation));  // one it does not have passes by, as a message
+        } catch (...) {  // like a failing hook: logged, and the frame goes on
+            reportHookFailure(*target, "delayed call " + operation);
         }
     }
     std::erase_if(calls_, [](const DelayedCall& call) { return call.cancelled || !call.target; });

@@ -1,39 +1,29 @@
 #include "engine/core/World.h"
 
+#include "engine/core/Clock.h"
+#include "engine/core/DeviceServices.h"
+#include "engine/core/HookGuard.h"
 #include "engine/core/Log.h"
+#include "engine/core/MemoryStore.h"
 #include "engine/core/ObjectCopier.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/platform/Clock.h"
-#include "engine/platform/DeviceServices.h"
-#include "engine/store/ProgressStore.h"
+
+#include <cxxabi.h>
 
 #include <algorithm>
-#include <exception>
+#include <cstdlib>
+#include <stdexcept>
 
 namespace engine {
-namespace {
-
-// Game code does not raise errors; one that escapes a hook is logged and the frame goes on.
-template <class Call>
-void guarded(Component& component, const char* hook, Call call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        log::error(std::string(hook) + " of " + component.type().name() + " on " + component.object().path() +
-                   " failed: " + e.what());
-    }
-}
-
-}  // namespace
 
 World::World(std::filesystem::path contentDir)
     : scheduler_(time_),
       types_(std::make_unique<TypeRegistry>()),
       resources_(std::make_unique<Resources>(*this, std::move(contentDir))),
       scenes_(std::make_unique<SceneManager>(*this)),
-      ownStore_(std::make_unique<ProgressStore>(std::make_unique<MemoryBackend>())),
+      ownStore_(std::make_unique<MemoryStore>()),
       ownClock_(std::make_unique<SystemClock>()),
       ownDevice_(std::make_unique<FakeDeviceServices>()),
       store_(ownStore_.get()),
@@ -41,17 +31,78 @@ World::World(std::filesystem::path contentDir)
       device_(ownDevice_.get()) {}
 
 World::~World() {
-    // Everything goes, kept objects too; hooks run so components can let go of what they hold.
+    // Everything goes, kept objects too; hooks run so components can let go of what they hold, and the systems
+    // they reach are all still there.
     for (auto& object : objects_)
         if (object->live_ && !object->parent_) destroyNow(*object);
     objects_.clear();
+    destroySystems();
     scenes_.reset();
     resources_.reset();
 }
 
-void World::addSystem(WorldSystem& system) { systems_.push_back(&system); }
+// Newest first, so that each system can rely on those added before it until its own end. A system that detaches
+// itself on the way out finds itself already gone from the list; attached systems are only forgotten.
+void World::destroySystems() {
+    while (!systems_.empty()) {
+        std::unique_ptr<WorldSystem> owned = std::move(systems_.back().owned);
+        systems_.pop_back();
+        owned.reset();
+    }
+}
 
-void World::removeSystem(WorldSystem& system) { std::erase(systems_, &system); }
+void World::keepSystem(const void* type, std::unique_ptr<WorldSystem> system) {
+    // A system that attached itself while it was made (as the engine's modules do) is already in the frame.
+    for (SystemSlot& slot : systems_) {
+        if (slot.system == system.get()) {
+            slot.owned = std::move(system);
+            return;
+        }
+    }
+    attach(*system, type);
+    systems_.back().owned = std::move(system);
+}
+
+void World::attach(WorldSystem& system, const void* type) {
+    for (const SystemSlot& slot : systems_) {
+        if (slot.system == &system) throw std::logic_error("this system takes part in the world's frame already");
+        if (slot.system && slot.type == type)
+            throw std::logic_error("this world has a system of that type already; a world has one of each");
+    }
+    systems_.push_back({&system, type, nullptr});
+}
+
+void World::detachSystem(WorldSystem& system) {
+    const auto found =
+        std::find_if(systems_.begin(), systems_.end(), [&](const SystemSlot& slot) { return slot.system == &system; });
+    if (found == systems_.end()) return;
+    if (found->owned) throw std::logic_error("a system the world keeps goes with the world; it cannot be detached");
+    found->system = nullptr;
+    if (visitingSystems_ == 0) std::erase_if(systems_, [](const SystemSlot& slot) { return !slot.system; });
+}
+
+WorldSystem* World::findSystemOfType(const void* type) const {
+    for (const SystemSlot& slot : systems_)
+        if (slot.type == type && slot.system) return slot.system;
+    return nullptr;
+}
+
+void World::missingSystem(const std::type_info& type) {
+    int status = 0;
+    char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    const std::string name = status == 0 && readable ? readable : type.name();
+    std::free(readable);
+    throw std::logic_error("this world has no " + name + "; add it to the world before its first use");
+}
+
+template <class Hook>
+void World::forEachSystem(Hook hook) {
+    ++visitingSystems_;
+    const std::size_t count = systems_.size();
+    for (std::size_t i = 0; i < count; ++i)
+        if (WorldSystem* system = systems_[i].system) hook(*system);
+    if (--visitingSystems_ == 0) std::erase_if(systems_, [](const SystemSlot& slot) { return !slot.system; });
+}
 
 template <class Hook>
 void World::forEachRunningComponent(Hook hook) {
@@ -74,17 +125,17 @@ void World::frame(double realSeconds) {
     startPending();                                                               // 2
     while (time_.nextFixedStepDue()) {                                            // 3
         time_.beginFixedStep();
-        forEachRunningComponent([](Component& c) { guarded(c, "physics step", [&] { c.fixedUpdate(); }); });
-        for (WorldSystem* system : systems_) system->physicsStep(*this);
+        forEachRunningComponent([](Component& c) { guardHook(c, "physics step", [&] { c.fixedUpdate(); }); });
+        forEachSystem([this](WorldSystem& system) { system.physicsStep(*this); });
         scheduler_.resumeFixedStepWaits();
         time_.endFixedStep();
     }
-    for (WorldSystem* system : systems_) system->dispatchInput(*this);           // 4
-    forEachRunningComponent([](Component& c) { guarded(c, "update", [&] { c.update(); }); });  // 5
+    forEachSystem([this](WorldSystem& system) { system.dispatchInput(*this); });  // 4
+    forEachRunningComponent([](Component& c) { guardHook(c, "update", [&] { c.update(); }); });  // 5
     scheduler_.resumeFrameWaits();                                                // 6
-    for (WorldSystem* system : systems_) system->animate(*this);                 // 7
-    forEachRunningComponent([](Component& c) { guarded(c, "late update", [&] { c.lateUpdate(); }); });  // 8
-    for (WorldSystem* system : systems_) system->draw(*this);                    // 9
+    forEachSystem([this](WorldSystem& system) { system.animate(*this); });        // 7
+    forEachRunningComponent([](Component& c) { guardHook(c, "late update", [&] { c.lateUpdate(); }); });  // 8
+    forEachSystem([this](WorldSystem& system) { system.draw(*this); });           // 9
     scheduler_.resumeEndOfFrameWaits();                                           // 10
     runDestructions();                                                            // 11
     input_.beginFrame();  // this frame's events are spent; the next frame's arrive from now on
@@ -97,7 +148,7 @@ void sendToObject(SceneObject& object, const char* name, Hook hook) {
     const auto& components = object.components();
     for (std::size_t i = 0; i < components.size(); ++i) {
         Component& component = *components[i];
-        guarded(component, name, [&] { hook(component); });
+        guardHook(component, name, [&] { hook(component); });
         if (!object.activeInHierarchy()) return;
     }
 }
@@ -191,12 +242,12 @@ void World::awakeAndEnable(Component& component) {
     if (component.destroyPending_ && component.awoken_) return;
     if (!component.awoken_) {
         component.awoken_ = true;
-        guarded(component, "awake", [&] { component.awake(); });
+        guardHook(component, "awake", [&] { component.awake(); });
         if (!component.object_->activeInHierarchy_) return;  // awake deactivated the object
     }
     if (component.enabled_ && !component.live_) {
         component.live_ = true;
-        guarded(component, "enable", [&] { component.onEnable(); });
+        guardHook(component, "enable", [&] { component.onEnable(); });
         if (!component.started_) pendingStart_.emplace_back(&component);
     }
 }
@@ -204,7 +255,7 @@ void World::awakeAndEnable(Component& component) {
 void World::disable(Component& component) {
     if (!component.live_) return;
     component.live_ = false;
-    guarded(component, "disable", [&] { component.onDisable(); });
+    guardHook(component, "disable", [&] { component.onDisable(); });
 }
 
 void World::startPending() {
@@ -213,7 +264,7 @@ void World::startPending() {
         Component* component = pendingStart_[i].get();
         if (!component || component->started_ || !component->live_ || component->destroyPending_) continue;
         component->started_ = true;
-        guarded(*component, "start", [&] { component->start(); });
+        guardHook(*component, "start", [&] { component->start(); });
     }
     pendingStart_.clear();
 }
@@ -260,11 +311,11 @@ void World::destroyNow(SceneObject& object) {
         object.activeSelf_ = false;
         refreshActivation(object);
     }
-    for (WorldSystem* system : systems_) system->objectDestroyed(*this, object);
+    forEachSystem([&](WorldSystem& system) { system.objectDestroyed(*this, object); });
     while (!object.children_.empty()) destroyNow(*object.children_.back());
     for (auto& component : object.components_) {
         scheduler_.stopAll(component.get());
-        if (component->awoken_) guarded(*component, "destroy", [&] { component->onDestroy(); });
+        if (component->awoken_) guardHook(*component, "destroy", [&] { component->onDestroy(); });
         component->anchor_->target = nullptr;
     }
     if (object.parent_) std::erase(object.parent_->children_, &object);
@@ -278,7 +329,7 @@ void World::destroyNow(Component& component) {
     SceneObject& object = *component.object_;
     disable(component);
     scheduler_.stopAll(&component);
-    if (component.awoken_) guarded(component, "destroy", [&] { component.onDestroy(); });
+    if (component.awoken_) guardHook(component, "destroy", [&] { component.onDestroy(); });
     component.anchor_->target = nullptr;
     std::erase_if(object.components_, [&](const auto& c) { return c.get() == &component; });
 }

@@ -19,14 +19,14 @@
 // Within a phase objects run in creation order and components in the order they were added.
 
 #include "engine/core/Handle.h"
+#include "engine/core/InputState.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/Tags.h"
-#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/WorldSystem.h"
-#include "engine/platform/Input.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -35,6 +35,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -44,7 +47,7 @@ class Collider;
 class Collider2D;
 class DeviceServices;
 struct Collision;
-class ProgressStore;
+class KeyValueStore;
 class Resources;
 class SceneManager;
 class TypeRegistry;
@@ -60,9 +63,26 @@ public:
     // --- the frame ---
     // Runs one frame of the given real duration.
     void frame(double realSeconds);
-    // Engine modules taking part in the frame; not owned, called in the order added.
-    void addSystem(WorldSystem& system);
-    void removeSystem(WorldSystem& system);
+
+    // --- systems: the engine modules taking part in the frame, called at their points in the order added ---
+    // Makes a system and keeps it: T(world, args...) when T takes its world first, else T(args...). When the
+    // world ends, its objects go first (their destroy hooks still reach every system), then the systems it
+    // keeps, newest first. A world has at most one system of each type; a second is a std::logic_error.
+    template <class T, class... Args>
+    T& addSystem(Args&&... args);
+    // A system the world does not keep: the renderer, which outlives the world, or a system its maker keeps
+    // and destroys before the world (detaching it then). Found under the type it is attached as.
+    template <class T>
+    void attachSystem(T& system);
+    // Takes an attached system out of the frame; nothing for one that is not there. A system the world keeps
+    // goes only with the world (std::logic_error).
+    void detachSystem(WorldSystem& system);
+    // The system of type T (the type it was added or attached as); nullptr when the world has none.
+    template <class T>
+    T* findSystem() const;
+    // The same for a system the caller cannot do without: a missing one is a std::logic_error naming it.
+    template <class T>
+    T& system() const;
 
     // --- objects ---
     // A new, active, empty object, live at once.
@@ -111,8 +131,8 @@ public:
 
     // The progress store, the local clock and the device services. Until the runner installs the real ones
     // the world uses stand-ins that touch nothing: a store in memory, the system clock, a fake device.
-    ProgressStore& store() { return *store_; }
-    void setStore(ProgressStore& store) { store_ = &store; }
+    KeyValueStore& store() { return *store_; }
+    void setStore(KeyValueStore& store) { store_ = &store; }
     Clock& clock() { return *clock_; }
     void setClock(Clock& clock) { clock_ = &clock; }
     DeviceServices& device() { return *device_; }
@@ -145,6 +165,24 @@ private:
         double due;
     };
 
+    // One system in the frame. `type` tells systems apart without RTTI: the address of systemType<T>.
+    struct SystemSlot {
+        WorldSystem* system;  // nullptr once detached during a frame, until the frame has finished with it
+        const void* type;
+        std::unique_ptr<WorldSystem> owned;  // empty for an attached system
+    };
+    template <class T>
+    static constexpr char systemType = 0;
+
+    void keepSystem(const void* type, std::unique_ptr<WorldSystem> system);
+    void attach(WorldSystem& system, const void* type);
+    WorldSystem* findSystemOfType(const void* type) const;
+    [[noreturn]] static void missingSystem(const std::type_info& type);
+    // Calls hook(WorldSystem&) for each system; systems added meanwhile join from the next call.
+    template <class Hook>
+    void forEachSystem(Hook hook);
+    void destroySystems();
+
     template <class Hook>
     void forEachRunningComponent(Hook hook);
     void awakeAndEnable(Component& component);
@@ -162,10 +200,10 @@ private:
     std::unique_ptr<TypeRegistry> types_;
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<SceneManager> scenes_;
-    std::unique_ptr<ProgressStore> ownStore_;
+    std::unique_ptr<KeyValueStore> ownStore_;
     std::unique_ptr<Clock> ownClock_;
     std::unique_ptr<DeviceServices> ownDevice_;
-    ProgressStore* store_;
+    KeyValueStore* store_;
     Clock* clock_;
     DeviceServices* device_;
 
@@ -173,9 +211,40 @@ private:
     std::vector<std::unique_ptr<SceneObject>> objects_;  // live objects in creation order
     std::vector<Handle<Component>> pendingStart_;
     std::vector<PendingDestroy> pendingDestroy_;
-    std::vector<WorldSystem*> systems_;
+    std::vector<SystemSlot> systems_;  // in the order added
+    int visitingSystems_ = 0;          // while above 0, a detached system's slot stays (empty) in the list
     bool needsCompaction_ = false;
 };
+
+template <class T, class... Args>
+T& World::addSystem(Args&&... args) {
+    static_assert(std::is_base_of_v<WorldSystem, T>, "a world's systems are WorldSystems");
+    std::unique_ptr<T> made;
+    if constexpr (std::is_constructible_v<T, World&, Args&&...>)
+        made = std::make_unique<T>(*this, std::forward<Args>(args)...);
+    else
+        made = std::make_unique<T>(std::forward<Args>(args)...);
+    T& system = *made;
+    keepSystem(&systemType<T>, std::move(made));
+    return system;
+}
+
+template <class T>
+void World::attachSystem(T& system) {
+    static_assert(std::is_base_of_v<WorldSystem, T>, "a world's systems are WorldSystems");
+    attach(system, &systemType<T>);
+}
+
+template <class T>
+T* World::findSystem() const {
+    return static_cast<T*>(findSystemOfType(&systemType<T>));
+}
+
+template <class T>
+T& World::system() const {
+    if (T* found = findSystem<T>()) return *found;
+    missingSystem(typeid(T));
+}
 
 template <class Visit>
 void World::forEachWithTag(std::string_view tag, Visit&& visit) const {

@@ -1,7 +1,8 @@
 #pragma once
 // An engine module that takes part in the frame: physics, input dispatch, animation, drawing. The world calls
-// each registered system at its point of the frame (see World::frame); the default of every hook is nothing,
-// which is what the headless null modules rely on.
+// each of its systems at its point of the frame (see World::frame), in the order they were added; the default
+// of every hook is nothing, which is what the headless null modules rely on. The world keeps the systems made
+// with World::addSystem and destroys them after its objects, newest first; World::findSystem finds them.
 
 namespace engine {
 

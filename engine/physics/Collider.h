@@ -64,7 +64,7 @@ protected:
     void onEnable() override;
     void onDisable() override;
     // What is wrong with the field values, for the error log; empty when they are fine.
-    virtual std::string fieldProblem() const = 0;
+    [[nodiscard]] virtual std::string fieldProblem() const = 0;
 
 private:
     friend class PhysicsWorld;

@@ -16,7 +16,7 @@ public:
     // False for a layer outside 0 to 31.
     bool collides(int a, int b) const { return inRange(a) && inRange(b) && ((rows_[index(a)] >> b) & 1u) != 0; }
     // Sets both directions; returns false (changing nothing) for a layer outside 0 to 31.
-    bool set(int a, int b, bool collide);
+    [[nodiscard]] bool set(int a, int b, bool collide);
     // The layers that collide with `layer`.
     LayerMask row(int layer) const { return inRange(layer) ? LayerMask{rows_[index(layer)]} : LayerMask{}; }
 

@@ -16,7 +16,6 @@
 #include <array>
 #include <cmath>
 #include <stdexcept>
-#include <unordered_map>
 
 namespace engine {
 
@@ -44,13 +43,6 @@ using bullet::toGlm;
 constexpr float RayReach = 10000.0f;  // how far an unlimited ray looks
 constexpr float Step = static_cast<float>(Time::FixedStep);
 
-// The one physics world of each World: a registry the components look themselves up in, since the World has
-// no slot for engine modules of its own.
-std::unordered_map<const World*, PhysicsWorld*>& registry() {
-    static std::unordered_map<const World*, PhysicsWorld*> worlds;
-    return worlds;
-}
-
 template <class Binding>
 void eraseBinding(std::vector<std::unique_ptr<Binding>>& bindings, const Binding* binding) {
     std::erase_if(bindings, [&](const auto& owned) { return owned.get() == binding; });
@@ -70,10 +62,9 @@ glm::quat rotationFromUp(glm::vec3 direction) {
 
 PhysicsWorld::PhysicsWorld(World& world)
     : world_(world), scene_(std::make_unique<BulletScene>(layers_)), contacts_(std::make_unique<ContactTracker>()) {
-    if (!registry().emplace(&world, this).second)
-        throw std::logic_error("this world has a physics world already; a world has one at most");
+    if (of(world)) throw std::logic_error("this world has a physics world already; a world has one at most");
     scene_->world().setGravity(toBt(gravity_));
-    world.addSystem(*this);
+    world.attachSystem(*this);
     for (SceneObject* root : world.roots()) adoptEnabled(*root);
 }
 
@@ -88,14 +79,10 @@ PhysicsWorld::~PhysicsWorld() {
     }
     bodies_.clear();  // the bodies' compounds point at the colliders' shapes
     colliders_.clear();
-    world_.removeSystem(*this);
-    registry().erase(&world_);
+    world_.detachSystem(*this);
 }
 
-PhysicsWorld* PhysicsWorld::of(const World& world) {
-    auto found = registry().find(&world);
-    return found == registry().end() ? nullptr : found->second;
-}
+PhysicsWorld* PhysicsWorld::of(const World& world) { return world.findSystem<PhysicsWorld>(); }
 
 void PhysicsWorld::adoptEnabled(SceneObject& object) {
     if (!object.activeInHierarchy()) return;

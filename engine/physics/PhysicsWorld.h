@@ -2,11 +2,11 @@
 // The physics of one World, over a Bullet dynamics world: rigid bodies, box, sphere and capsule colliders,
 // triggers, a layer collision matrix, shape and ray queries, and collision and trigger enter callbacks.
 //
-// Create one after the World and let it go before the World:
-//     World world;  PhysicsWorld physics(world);
-// It adds itself to the world's systems, takes in the bodies and colliders already enabled there, and from
-// then on each Rigidbody and Collider joins it when enabled and leaves it when disabled or destroyed; they
-// find it through PhysicsWorld::of(world). Without a PhysicsWorld, Rigidbody keeps the values set on it and
+// The world keeps it (or whoever makes one keeps it, and lets it go before the World):
+//     World world;  world.addSystem<PhysicsWorld>();
+// It joins the world's systems, takes in the bodies and colliders already enabled there, and from then on
+// each Rigidbody and Collider joins it when enabled and leaves it when disabled or destroyed; they find it
+// through PhysicsWorld::of(world). Without a PhysicsWorld, Rigidbody keeps the values set on it and
 // nothing moves. Leaving takes effect at once; what joined is built into Bullet at the next step or query.
 //
 // A body's shape is every solid collider on its object and on the objects below it, down to the next object
@@ -65,14 +65,14 @@ struct RigidbodyBinding;
 
 class PhysicsWorld final : public WorldSystem {
 public:
-    // Adds itself to `world`'s systems and takes in what is enabled there. One per world.
+    // Joins `world`'s systems and takes in what is enabled there. One per world (std::logic_error).
     explicit PhysicsWorld(World& world);
     // Takes everything out of Bullet and itself out of the world; the components stay, with their values.
     ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-    // The physics world of `world`; nullptr when it has none.
+    // The physics world of `world` (world.findSystem<PhysicsWorld>()); nullptr when it has none.
     static PhysicsWorld* of(const World& world);
 
     // --- settings ---
@@ -82,7 +82,7 @@ public:
     // Whether objects on layers a and b touch at all (both ways). Every pair does until changed.
     bool layersCollide(int a, int b) const { return layers_.collides(a, b); }
     // False (and nothing changes) for a layer outside 0 to 31. Pairs already in touch part at the next step.
-    bool setLayerCollision(int a, int b, bool collide);
+    [[nodiscard]] bool setLayerCollision(int a, int b, bool collide);
     const LayerCollisionMatrix& layerCollisionMatrix() const { return layers_; }
 
     // --- queries ---

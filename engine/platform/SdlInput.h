@@ -1,10 +1,10 @@
 #pragma once
 // Turns SDL's keyboard, mouse, touch and game-controller events into the frame's InputState, in the
-// conventions Input.h documents: key names lower case, the mouse as pointer 0, touches from pointer 1,
+// conventions InputState.h documents: key names lower case, the mouse as pointer 0, touches from pointer 1,
 // positions in drawable pixels with the origin at the bottom left. It only adds events; the world clears
 // the state at the end of each frame.
 
-#include "engine/platform/Input.h"
+#include "engine/core/InputState.h"
 #include "engine/platform/SdlInputGamepads.h"
 
 #include <SDL.h>

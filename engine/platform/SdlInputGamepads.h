@@ -3,7 +3,7 @@
 // slot and keeps it until it is removed. Sticks read -1..1 with y up, past a small round dead zone;
 // triggers 0..1; buttons by SDL's game-controller names ("a", "start", "dpup", ...).
 
-#include "engine/platform/Input.h"
+#include "engine/core/InputState.h"
 
 #include <SDL.h>
 #include <glm/glm.hpp>

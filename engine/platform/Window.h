@@ -12,7 +12,7 @@
 //     world.frame(seconds);                 // the renderer draws inside the frame
 //     window.swap();
 
-#include "engine/platform/Input.h"
+#include "engine/core/InputState.h"
 #include "engine/platform/SdlInput.h"
 
 #include <glm/glm.hpp>

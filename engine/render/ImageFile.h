@@ -20,7 +20,7 @@ ImageFileResult readImageFile(const std::filesystem::path& path);
 
 // Writes `width` × `height` RGBA pixels, given bottom row first, as a PNG with the top row first. Returns
 // an error naming the file, or an empty string.
-std::string writePngFile(const std::filesystem::path& path, int width, int height, const std::uint8_t* rgbaBottomUp);
+[[nodiscard]] std::string writePngFile(const std::filesystem::path& path, int width, int height, const std::uint8_t* rgbaBottomUp);
 
 // The file of a material's texture name under `contentDir`/textures, or an error when the name is not a plain
 // file name (no folders, so content cannot reach outside its folder).

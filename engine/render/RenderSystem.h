@@ -27,7 +27,7 @@ public:
 
     // Writes the last drawn frame to a PNG; call it after the frame and before the window's swap. False, with a
     // logged error saying why, when there is no picture or the file cannot be written.
-    virtual bool screenshot(const std::filesystem::path& path) = 0;
+    [[nodiscard]] virtual bool screenshot(const std::filesystem::path& path) = 0;
 
 protected:
     // Draws the frame through `camera` (nullptr when the world has no enabled camera).

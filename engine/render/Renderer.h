@@ -6,7 +6,7 @@
 //
 //     engine::Window window;
 //     engine::Renderer renderer(window, world.resources().contentDir());
-//     world.addSystem(renderer);
+//     world.attachSystem(renderer);
 
 #include "engine/render/RenderSystem.h"
 

@@ -6,50 +6,11 @@
 
 namespace engine {
 
-namespace {
-
-template <typename T>
-const T* findAs(const std::map<std::string, StoreValue, std::less<>>& values, std::string_view key) {
-    const auto found = values.find(key);
-    return found == values.end() ? nullptr : std::get_if<T>(&found->second);
-}
-
-}  // namespace
-
 ProgressStore::ProgressStore(std::unique_ptr<StoreBackend> backend) : backend_(std::move(backend)) {
     if (!backend_) throw std::invalid_argument("ProgressStore needs a backend");
     for (StoreEntry& entry : backend_->loadAll()) {
         values_.insert_or_assign(std::move(entry.key), std::move(entry.value));
     }
-}
-
-std::int32_t ProgressStore::getInt(std::string_view key, std::int32_t defaultValue) const {
-    const auto* value = findAs<std::int32_t>(values_, key);
-    return value != nullptr ? *value : defaultValue;
-}
-
-float ProgressStore::getFloat(std::string_view key, float defaultValue) const {
-    const auto* value = findAs<float>(values_, key);
-    return value != nullptr ? *value : defaultValue;
-}
-
-std::string ProgressStore::getString(std::string_view key, const std::string& defaultValue) const {
-    const auto* value = findAs<std::string>(values_, key);
-    return value != nullptr ? *value : defaultValue;
-}
-
-void ProgressStore::setInt(std::string_view key, std::int32_t value) { set(key, value); }
-
-void ProgressStore::setFloat(std::string_view key, float value) { set(key, value); }
-
-void ProgressStore::setString(std::string_view key, const std::string& value) { set(key, value); }
-
-bool ProgressStore::hasKey(std::string_view key) const { return values_.contains(key); }
-
-std::optional<StoreValue> ProgressStore::find(std::string_view key) const {
-    const auto found = values_.find(key);
-    if (found == values_.end()) return std::nullopt;
-    return found->second;
 }
 
 void ProgressStore::set(std::string_view key, StoreValue value) {
@@ -70,6 +31,11 @@ bool ProgressStore::flush() {
     if (!backend_->commit(changed)) return false;
     dirty_.clear();
     return true;
+}
+
+const StoreValue* ProgressStore::stored(std::string_view key) const {
+    const auto found = values_.find(key);
+    return found == values_.end() ? nullptr : &found->second;
 }
 
 }  // namespace engine

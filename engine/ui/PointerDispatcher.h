@@ -3,7 +3,7 @@
 // pointer id is followed from down to up on its own, so several touches hold several elements at once.
 
 #include "engine/core/Handle.h"
-#include "engine/platform/Input.h"
+#include "engine/core/InputState.h"
 #include "engine/ui/PointerHandler.h"
 
 #include <functional>

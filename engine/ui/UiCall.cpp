@@ -87,7 +87,7 @@ bool UiCall::invoke(const OpArg& passed, const std::string& control) const {
 
 void invokeAll(const std::vector<UiCall>& calls, const OpArg& passed, const std::string& control) {
     const std::vector<UiCall> snapshot = calls;  // a called operation may change the control's bindings
-    for (const UiCall& call : snapshot) call.invoke(passed, control);
+    for (const UiCall& call : snapshot) static_cast<void>(call.invoke(passed, control));  // a miss is logged
 }
 
 void reportBrokenCalls(const std::vector<UiCall>& calls, const std::string& control, std::string_view listName) {

@@ -46,9 +46,9 @@ struct UiCall {
 
     // Makes the call, with the fixed argument or else `passed`; false (and logged) when it reaches nothing.
     // `control` names the caller in the message ("Button on /Canvas/Play").
-    bool invoke(const OpArg& passed, const std::string& control) const;
+    [[nodiscard]] bool invoke(const OpArg& passed, const std::string& control) const;
     // Why the call would reach nothing; empty when it is sound.
-    std::string problem() const;
+    [[nodiscard]] std::string problem() const;
 };
 
 // Calls every binding in order.

@@ -15,11 +15,6 @@ namespace engine {
 
 namespace {
 
-std::vector<std::pair<const World*, UiSystem*>>& systemsByWorld() {
-    static std::vector<std::pair<const World*, UiSystem*>> systems;
-    return systems;
-}
-
 std::string describePoint(glm::vec2 p) {
     return "(" + std::to_string(std::lround(p.x)) + ", " + std::to_string(std::lround(p.y)) + ")";
 }
@@ -41,20 +36,12 @@ const SceneObject* outermostInactive(const SceneObject& object) {
 }  // namespace
 
 UiSystem::UiSystem(World& world) : world_(world), sprites_(world.resources().contentDir()) {
-    world_.addSystem(*this);
-    systemsByWorld().emplace_back(&world_, this);
+    world_.attachSystem(*this);
 }
 
-UiSystem::~UiSystem() {
-    world_.removeSystem(*this);
-    std::erase_if(systemsByWorld(), [this](const auto& entry) { return entry.second == this; });
-}
+UiSystem::~UiSystem() { world_.detachSystem(*this); }
 
-UiSystem* UiSystem::of(const World& world) {
-    for (const auto& [w, system] : systemsByWorld())
-        if (w == &world) return system;
-    return nullptr;
-}
+UiSystem* UiSystem::of(const World& world) { return world.findSystem<UiSystem>(); }
 
 FontAtlas* UiSystem::font() {
     if (!fontTried_) {

@@ -5,13 +5,13 @@
 // element, headless too, so tests and scripts can read what would be on screen, and appends it to the
 // overlay it was given, which the render system then draws over the scene:
 //
-//     engine::UiSystem ui(world);              // joins the frame now: before the render system
+//     auto& ui = world.addSystem<engine::UiSystem>();  // joins the frame now: before the render system
 //     engine::Renderer renderer(window, world.resources().contentDir());
-//     world.addSystem(renderer);
+//     world.attachSystem(renderer);
 //     ui.setOverlay(&renderer.overlay());
 //
-// One UiSystem per world: it joins the world's frame when made and leaves it when destroyed (so it must be
-// destroyed before the world). Code that needs it finds it with UiSystem::of(world).
+// One UiSystem per world: it joins the world's frame when made and leaves it when destroyed (so one made by
+// hand must be destroyed before the world). Code that needs it finds it with UiSystem::of(world).
 
 #include "engine/core/WorldSystem.h"
 #include "engine/render/DrawList2D.h"
@@ -48,7 +48,7 @@ public:
     UiSystem(const UiSystem&) = delete;
     UiSystem& operator=(const UiSystem&) = delete;
 
-    // The world's user interface; nullptr when it has none.
+    // The world's user interface (world.findSystem<UiSystem>()); nullptr when it has none.
     static UiSystem* of(const World& world);
 
     void dispatchInput(World& world) override;

@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ads/AdNetworks.h"
-#include "engine/platform/DeviceServices.h"
+#include "engine/core/DeviceServices.h"
 #include "game/ads/AdUnitSettings.h"
 
 namespace game {

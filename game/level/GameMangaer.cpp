@@ -4,7 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "engine/store/ProgressStore.h"
+#include "engine/core/KeyValueStore.h"
 #include "game/ads/AdsManager.h"
 #include "game/enemy/EnemyManager.h"
 #include "game/level/EnemyWaveSystem.h"

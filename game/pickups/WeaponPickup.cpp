@@ -2,7 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "engine/store/ProgressStore.h"
+#include "engine/core/KeyValueStore.h"
 #include "game/player/PlayerCombat.h"
 #include "game/progress/GlobalAudioPlayer.h"
 #include "game/progress/ProgressKeys.h"
@@ -14,7 +14,7 @@ void WeaponPickup::start() {
     // A value the menu has not written yet (a level started without the menu) leaves the content's own value,
     // so such a weapon neither hits for nothing nor breaks at once.
     const int chosen = selections::WeaponSelection::_currentWeapon;
-    const engine::ProgressStore& store = world().store();
+    const engine::KeyValueStore& store = world().store();
     const std::string damageKey = keys::indexed(keys::damage, chosen);
     const std::string durabilityKey = keys::indexed(keys::dura, chosen);
     if (store.hasKey(damageKey)) weapon.damageObject.damage = static_cast<float>(store.getInt(damageKey, 0));

@@ -7,7 +7,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/store/ProgressStore.h"
+#include "engine/core/KeyValueStore.h"
 #include "game/LevelHooks.h"
 #include "game/input/InputManager.h"
 #include "game/player/PlayerMovement.h"
@@ -161,7 +161,7 @@ void PlayerCombat::findParts() {
 // such a fighter neither starts without hit points nor punches for nothing.
 void PlayerCombat::applyDamageUpgrade() {
     const std::string key = keys::indexed(keys::Playerdmglevel, selections::characterSelection::currentPlayer);
-    engine::ProgressStore& store = world().store();
+    engine::KeyValueStore& store = world().store();
     if (!store.hasKey(key)) return;
     const float bought = store.getFloat(key, 0.0f);
     for (auto* chain : {&PunchCombo, &KickCombo})
@@ -174,7 +174,7 @@ void PlayerCombat::applyHealthUpgrade() {
     auto* health = getComponent<HealthSystem>();
     if (!health) return;
     const std::string key = keys::indexed(keys::Playerhealthlevel, selections::characterSelection::currentPlayer);
-    engine::ProgressStore& store = world().store();
+    engine::KeyValueStore& store = world().store();
     if (!store.hasKey(key)) return;
     float bought = static_cast<float>(store.getInt(key, 0));
     // Hit points never exceed MaxHp (the first hit would clamp them anyway); content gives the fighter a MaxHp

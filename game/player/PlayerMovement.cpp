@@ -7,7 +7,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/store/ProgressStore.h"
+#include "engine/core/KeyValueStore.h"
 #include "game/LevelHooks.h"
 #include "game/input/InputManager.h"
 #include "game/progress/GlobalAudioPlayer.h"

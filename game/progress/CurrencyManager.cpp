@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/store/ProgressStore.h"
+#include "engine/core/KeyValueStore.h"
 #include "game/progress/ProgressKeys.h"
 
 #include <algorithm>
@@ -27,7 +27,7 @@ void CurrencyManager::awake() {
         instance = this;
         world().dontDestroyOnLoad(object());
     }
-    engine::ProgressStore& store = world().store();
+    engine::KeyValueStore& store = world().store();
     if (!store.hasKey(keys::FirstTimeUpdate)) {
         store.setInt(_coinsPref, DefaultCoins);
         store.setInt(keys::FirstTimeUpdate, 1);

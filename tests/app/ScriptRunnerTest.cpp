@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <stdexcept>
 
 namespace app {
 namespace {
@@ -326,6 +327,8 @@ TEST(ScriptRunnerTest, RegisteredCommandsParseAndRunLikeBuiltIns) {
                                         }});
     EXPECT_TRUE(added);
     EXPECT_FALSE(commands.add("log", {"log X", 0, 0, nullptr}));
+    EXPECT_THROW(commands.addBuiltin("log", {"log X", 0, 0, nullptr}), std::logic_error)
+        << "one of the program's own verbs registered twice is a mistake in the program";
 
     auto bad = ScriptRunner::loadText("tap Start\ntap", "t.script", commands);
     EXPECT_EQ(bad.error, "t.script:1: tap needs an object path\n"

@@ -54,7 +54,7 @@ struct RunningLevel {
         game::registerAllTypes(world.types());
         physics.emplace(world);
         ui.emplace(world);
-        world.addSystem(renderer);
+        world.attachSystem(renderer);
         ui->setOverlay(&renderer.overlay());
         animation.emplace(world);
         audio.emplace(world, *audioDevice);
@@ -180,7 +180,7 @@ void BM_LevelFightFrame(benchmark::State& state) {
     game::registerAllTypes(world.types());
     engine::PhysicsWorld physics(world);
     engine::UiSystem ui(world);
-    world.addSystem(renderer);
+    world.attachSystem(renderer);
     ui.setOverlay(&renderer.overlay());
     engine::AnimationSystem animation(world);
     engine::AudioSystem audio(world, *audioDevice);

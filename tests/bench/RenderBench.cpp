@@ -101,7 +101,7 @@ void BM_RenderFrame(benchmark::State& state) {
     }
     engine::Renderer renderer(*window, {});
     engine::World world;
-    world.addSystem(renderer);
+    world.attachSystem(renderer);
     populate(world);
     world.frame(1.0 / 60.0);
     float angle = 0.0f;
@@ -112,7 +112,7 @@ void BM_RenderFrame(benchmark::State& state) {
         glFinish();  // count the drawing itself, not only handing it to the driver
         window->swap();
     }
-    world.removeSystem(renderer);
+    world.detachSystem(renderer);
     state.counters["meshes"] = renderer.lastFrame().meshes;
     state.counters["drawCalls"] = renderer.lastFrame().drawCalls;
     state.counters["fraction_of_60Hz_frame"] = benchmark::Counter(
@@ -123,7 +123,7 @@ BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_NullRenderFrame(benchmark::State& state) {
     engine::NullRenderer renderer;
     engine::World world;
-    world.addSystem(renderer);
+    world.attachSystem(renderer);
     populate(world);
     world.frame(1.0 / 60.0);
     float angle = 0.0f;
@@ -132,7 +132,7 @@ void BM_NullRenderFrame(benchmark::State& state) {
         fillOverlay(renderer.overlay());
         world.frame(1.0 / 60.0);
     }
-    world.removeSystem(renderer);
+    world.detachSystem(renderer);
 }
 BENCHMARK(BM_NullRenderFrame)->Unit(benchmark::kMicrosecond);
 

@@ -1,12 +1,18 @@
-#include "engine/core/SceneObject.h"
-#include "engine/core/World.h"
-#include "engine/platform/DeviceServices.h"
 #include "engine/ads/SimulatedAdNetworks.h"
+#include "engine/core/Component.h"
+#include "engine/core/DeviceServices.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/TypeBuilder.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <new>
+#include <string>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -27,17 +33,36 @@ int framesUntilLoaded(World& world, AdNetworks& networks) {
     return frames;
 }
 
-TEST(AdNetworks, AWorldMakesDefaultNetworksOnFirstUseAndKeepsThem) {
+// Runs `onEnd` from its destroy hook.
+class EndHook final : public Component {
+public:
+    static constexpr std::string_view typeName = "EndHook";
+    static void describe(TypeBuilder<EndHook>&) {}
+    std::function<void()> onEnd;
+
+protected:
+    void onDestroy() override { onEnd(); }
+};
+
+// Notes its own end.
+class EndNotingOverlay final : public AdOverlay {
+public:
+    explicit EndNotingOverlay(std::vector<std::string>& ends) : ends_(ends) {}
+    ~EndNotingOverlay() override { ends_.push_back("overlay"); }
+    void present(std::span<const OnScreenAd>) override {}
+
+private:
+    std::vector<std::string>& ends_;
+};
+
+TEST(AdNetworks, AWorldMakesDefaultNetworksOnFirstUseAndKeepsThemAcrossScenes) {
     World world;
     AdNetworks& networks = AdNetworks::of(world);
     EXPECT_EQ(&AdNetworks::of(world), &networks);
     EXPECT_EQ(SimulatedAdNetworks::find(world), &networks);
-    SceneObject* link = world.find("AdNetworks");
-    ASSERT_NE(link, nullptr);
-    EXPECT_TRUE(link->survivesSceneLoad());
+    EXPECT_EQ(world.objectCount(), 0u) << "the networks hang on a system of the world, not on an object";
     world.destroySceneObjects();
     EXPECT_EQ(&AdNetworks::of(world), &networks);
-    EXPECT_EQ(world.objectCount(), 1u);
 }
 
 TEST(AdNetworks, TheWorldAdvancesItsNetworksByRealTime) {
@@ -57,10 +82,27 @@ TEST(AdNetworks, InstalledNetworksReplaceTheDefaultOnes) {
     EXPECT_NE(&before, &installed);
     EXPECT_EQ(&AdNetworks::of(world), &installed);
     EXPECT_EQ(framesUntilLoaded(world, AdNetworks::of(world)), 15);
-    EXPECT_EQ(world.objectCount(), 1u);
 
     AdNetworks::uninstall(world);
     EXPECT_NE(SimulatedAdNetworks::find(world), &installed);
+}
+
+TEST(AdNetworks, NetworksTheWorldKeepsOutliveItsObjectsAndTakeTheirOverlayWithThem) {
+    std::vector<std::string> ends;
+    FakeDeviceServices device;
+    {
+        World world;
+        world.types().add<EndHook>();
+        auto networks = std::make_unique<SimulatedAdNetworks>(AdSettings::defaults(), device);
+        const AdNetworks* installed = networks.get();
+        networks->setOverlay(std::make_unique<EndNotingOverlay>(ends));
+        AdNetworks::install(world, std::move(networks));
+        world.createObject("Shop").addComponent<EndHook>()->onEnd = [&] {
+            ends.push_back(&AdNetworks::of(world) == installed ? "the shop reached the installed networks"
+                                                               : "the shop found other networks");
+        };
+    }
+    EXPECT_EQ(ends, (std::vector<std::string>{"the shop reached the installed networks", "overlay"}));
 }
 
 TEST(AdNetworks, ALaterWorldAtTheSameAddressStartsWithFreshNetworks) {

@@ -1,4 +1,4 @@
-#include "engine/platform/DeviceServices.h"
+#include "engine/core/DeviceServices.h"
 #include "engine/ads/SimulatedAdNetworks.h"
 
 #include <gtest/gtest.h>
@@ -287,7 +287,7 @@ TEST_F(SimulatedAdNetworksTest, FullScreenAdsWaitTheirTurn) {
     networks->update(0.0);
     EXPECT_EQ(events.take(), Lines{"opening"});
     const std::uint64_t firstId = networks->fullScreenAd()->id;
-    networks->close();
+    EXPECT_EQ(networks->close(), AdScreenResult::Closed);
     networks->update(0.0);
     EXPECT_EQ(events.take(), (Lines{"closed", "opening"}));
     ASSERT_TRUE(networks->fullScreenAd().has_value());
@@ -332,7 +332,7 @@ TEST_F(SimulatedAdNetworksTest, ADestroyedBannerStaysSilentAboutEventsAlreadyRai
     banner->load({});
     networks->update(0.5);
     events.take();
-    networks->click(networks->onScreen().at(0).id);
+    EXPECT_TRUE(networks->click(networks->onScreen().at(0).id));
     banner->destroy();
     networks->update(0.0);
     EXPECT_TRUE(events.take().empty());
@@ -369,7 +369,7 @@ TEST_F(SimulatedAdNetworksTest, AnAdOnScreenOutlivesItsHandleUntilClosed) {
     ad.reset();
     networks->update(0.0);
     EXPECT_FALSE(watch.expired());
-    networks->close();
+    EXPECT_EQ(networks->close(), AdScreenResult::Closed);
     networks->update(0.0);
     EXPECT_EQ(events.take(), (Lines{"opening", "closed"}));
     EXPECT_TRUE(watch.expired());
@@ -477,7 +477,7 @@ TEST_F(SimulatedAdNetworksTest, TheOverlayIsShownTheScreenAfterEveryUpdate) {
     EXPECT_EQ(overlay.current[0].kind, AdKind::Banner);
     EXPECT_EQ(overlay.current[1].kind, AdKind::RewardedVideo);  // full screen last, on top
     EXPECT_NEAR(overlay.current[1].remainingSeconds, 4.0, 1e-9);
-    networks->skip();
+    EXPECT_EQ(networks->skip(), AdScreenResult::Closed);
     networks->update(0.0);
     EXPECT_EQ(overlay.current.size(), 1u);
     EXPECT_EQ(overlay.appeared, (Lines{"Test banner (network A)", "Test rewarded video (network A)"}));

@@ -71,7 +71,7 @@ TEST_F(AudioSystemTest, APlayReachesTheDeviceAtTheNextUpdateWithTheSettingsTheSo
     source.mixerGroup = "SFX";
     source.playOneShot("Quarter", 0.5f);
     source.volume = 0.8f;  // set after the call, as the game's flat effects do
-    audio.mixer().setFloat("SFX", -6.0206f);
+    ASSERT_TRUE(audio.mixer().setFloat("SFX", -6.0206f));
     EXPECT_TRUE(device.voices.empty());
     world.frame(0.05);
     const auto& voice = onlyVoice();
@@ -81,7 +81,7 @@ TEST_F(AudioSystemTest, APlayReachesTheDeviceAtTheNextUpdateWithTheSettingsTheSo
     EXPECT_FALSE(voice.settings.loop);
     EXPECT_NEAR(voice.offset, 0.05f, 1e-6f);  // the frame's real time had passed since the call
 
-    audio.mixer().setFloat("SFX", AudioMixer::SilentDecibels);
+    ASSERT_TRUE(audio.mixer().setFloat("SFX", AudioMixer::SilentDecibels));
     world.frame(0.05);
     EXPECT_FLOAT_EQ(onlyVoice().settings.gain, 0.0f);
 }

@@ -59,7 +59,7 @@ protected:
 };
 
 TEST_F(MixerLevelSliderWorld, SetsItsParameterAndReadsTheLevelBack) {
-    audio.mixer().setFloat("Music", -12.0f);
+    ASSERT_TRUE(audio.mixer().setFloat("Music", -12.0f));
     MixerLevelSlider& music = makeSlider("Music");
     EXPECT_FLOAT_EQ(music.decibels, -12.0f);  // where the mixer stood when it started
 

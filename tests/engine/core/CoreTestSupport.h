@@ -4,12 +4,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/core/MemoryStore.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
-#include "engine/store/ProgressStore.h"
 
 #include <nlohmann/json.hpp>
 #include <gtest/gtest.h>
@@ -189,9 +189,7 @@ protected:
     }
 
     ContentDir content_;
-    std::unique_ptr<MemoryBackend> ownBackend_ = std::make_unique<MemoryBackend>();
-    MemoryBackend& backend_ = *ownBackend_;
-    ProgressStore store_{std::move(ownBackend_)};
+    MemoryStore store_;
     World world_{content_.path()};
 };
 

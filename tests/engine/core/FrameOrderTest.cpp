@@ -18,8 +18,8 @@ public:
 
 class FrameOrder : public WorldTest {
 protected:
-    FrameOrder() { world_.addSystem(system_); }
-    ~FrameOrder() override { world_.removeSystem(system_); }
+    FrameOrder() { world_.attachSystem(system_); }
+    ~FrameOrder() override { world_.detachSystem(system_); }
 
     MarkingSystem system_;
 };

@@ -33,8 +33,8 @@ TEST(Layers, NamingRefusesIndicesOutsideTheRangeAndNamesAlreadyTaken) {
 
 TEST(Layers, AMaskHoldsTheNamedLayersAndIgnoresUnknownNames) {
     Layers layers;
-    layers.setName(8, "Player");
-    layers.setName(31, "Top");
+    ASSERT_TRUE(layers.setName(8, "Player"));
+    ASSERT_TRUE(layers.setName(31, "Top"));
 
     const LayerMask mask = layers.mask({"Player", "UI", "Top", "Nothing"});
 

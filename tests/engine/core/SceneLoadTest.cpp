@@ -110,12 +110,12 @@ TEST_F(SceneLoads, TheStoreIsFlushedAtTheChangeAfterTheOldSceneIsDestroyed) {
     auto load = world_.scenes().loadSceneAsync("Big");
     load->allowSceneActivation = false;
     frames(10);
-    EXPECT_EQ(backend_.commits, 0) << "nothing is written before the change";
+    EXPECT_EQ(store_.commits(), 0) << "nothing is written before the change";
 
     load->allowSceneActivation = true;
     world_.frame(Frame60);
 
-    EXPECT_EQ(backend_.commits, 1);
+    EXPECT_EQ(store_.commits(), 1);
     EXPECT_FALSE(store_.hasPendingChanges()) << "what the old scene saved on its way out is flushed too";
     EXPECT_EQ(activated, std::vector<std::string>{"Big"});
     world_.scenes().sceneActivated.remove(&token);

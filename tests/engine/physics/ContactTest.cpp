@@ -86,7 +86,7 @@ TEST_F(PhysicsTest, StaticTriggerAndStaticColliderDoNotReport) {
 
 TEST_F(PhysicsTest, LayersSetNotToCollidePassThroughEachOther) {
     constexpr int Ground = 11, Ghost = 8, Solid = 9;
-    physics_.setLayerCollision(Ghost, Ground, false);
+    ASSERT_TRUE(physics_.setLayerCollision(Ghost, Ground, false));
     EXPECT_FALSE(physics_.layersCollide(Ground, Ghost));
     EXPECT_TRUE(physics_.layersCollide(Solid, Ground));
     auto& floorLog = add<ContactLog>(floor(Ground));
@@ -97,7 +97,7 @@ TEST_F(PhysicsTest, LayersSetNotToCollidePassThroughEachOther) {
     EXPECT_NEAR(solid.position().y, 0.5f, 0.02f);
     EXPECT_EQ(floorLog.collisions, Names{"Solid"});
 
-    physics_.setLayerCollision(Solid, Ground, false);  // changed while in touch: it drops through now
+    ASSERT_TRUE(physics_.setLayerCollision(Solid, Ground, false));  // changed while in touch: it drops through now
     steps(50);
     EXPECT_LT(solid.position().y, -1.0f);
     ErrorLog log;
@@ -108,7 +108,7 @@ TEST_F(PhysicsTest, LayersSetNotToCollidePassThroughEachOther) {
 
 TEST_F(PhysicsTest, ObjectPutOnAnotherLayerAtRunTimeFollowsTheMatrixForThatLayer) {
     constexpr int Ground = 11, Debris = 10;
-    physics_.setLayerCollision(Debris, Ground, false);
+    ASSERT_TRUE(physics_.setLayerCollision(Debris, Ground, false));
     floor(Ground);
     Rigidbody& crate = boxBody("Crate", {0.0f, 0.5f, 0.0f});
     steps(25);

@@ -1,4 +1,4 @@
-#include "engine/platform/DeviceServices.h"
+#include "engine/platform/DesktopDeviceServices.h"
 
 #include "engine/core/Log.h"
 

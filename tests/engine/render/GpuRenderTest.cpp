@@ -75,7 +75,7 @@ protected:
         if (!window_) GTEST_SKIP() << "no window can be opened here: " << why;
         renderer_.emplace(*window_, content_.path());
         registerRenderTypes(world_->types());
-        world_->addSystem(*renderer_);
+        world_->attachSystem(*renderer_);
     }
     void TearDown() override {
         world_.reset();  // before the renderer it calls into

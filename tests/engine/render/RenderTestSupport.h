@@ -39,7 +39,7 @@ protected:
 
     RenderWorldTest() {
         registerRenderTypes(world_.types());
-        world_.addSystem(renderer_);
+        world_.attachSystem(renderer_);
     }
 
     // A live object with one component of type T; the component, ready to be set up.

@@ -6,7 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "engine/platform/DeviceServices.h"
+#include "engine/ads/SimulatedAdNetworks.h"
+#include "engine/core/DeviceServices.h"
 #include "game/GameTypes.h"
 #include "game/ads/AdsManager.h"
 

@@ -16,7 +16,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsTypes.h"
-#include "engine/platform/DeviceServices.h"
+#include "engine/core/DeviceServices.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/store/ProgressStore.h"
 #include "engine/ui/UiSystem.h"

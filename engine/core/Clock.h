@@ -1,7 +1,7 @@
 #pragma once
 // The device's local clock, behind an interface so tests and scripted runs can set it.
 
-#include "engine/platform/DateTime.h"
+#include "engine/core/DateTime.h"
 
 namespace engine {
 

@@ -1,8 +1,9 @@
 #pragma once
 // The small device services the game asks of the platform: a unique device identifier, whether the
-// internet can be reached, and opening a web address in the browser. Each has a fake for tests.
+// internet can be reached, and opening a web address in the browser. The core defines what it asks; the
+// platform answers (DesktopDeviceServices), and the fake here stands in for tests and for a world that was
+// given no device.
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,26 +19,11 @@ public:
     virtual Reachability reachability() = 0;
     // Opens an http or https address in the browser. Any other scheme, or an address with spaces or control
     // characters, is refused with a log line and false. Never passes the address through a shell.
-    virtual bool openUrl(const std::string& url) = 0;
+    [[nodiscard]] virtual bool openUrl(const std::string& url) = 0;
 };
 
 // True for an address this program is willing to hand to the browser.
-bool isOpenableUrl(const std::string& url);
-
-// The desktop's services: an identifier generated once and kept in `dataDir`, reachability from the
-// machine's network interfaces (or none when `forceOffline`), and the browser through xdg-open.
-class DesktopDeviceServices final : public DeviceServices {
-public:
-    DesktopDeviceServices(std::filesystem::path dataDir, bool forceOffline);
-    std::string uniqueIdentifier() override;
-    Reachability reachability() override;
-    bool openUrl(const std::string& url) override;
-
-private:
-    std::filesystem::path dataDir_;
-    bool forceOffline_;
-    std::string identifier_;
-};
+[[nodiscard]] bool isOpenableUrl(const std::string& url);
 
 // A fake: fixed identifier, settable reachability, and a record of the addresses it was asked to open.
 class FakeDeviceServices final : public DeviceServices {

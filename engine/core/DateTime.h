@@ -19,10 +19,10 @@ public:
     // range (0001/01/01 00:00:00 or the last tick of 9999/12/31), so every DateTime has valid fields.
     static DateTime fromTicks(std::int64_t ticks);
     // Nothing when a field is out of range (month 13, February 30, hour 24, ...).
-    static std::optional<DateTime> fromFields(int year, int month, int day, int hour = 0, int minute = 0,
+    [[nodiscard]] static std::optional<DateTime> fromFields(int year, int month, int day, int hour = 0, int minute = 0,
                                               int second = 0);
     // Parses exactly "yyyy/MM/dd HH:mm:ss" (four-digit year, two digits for every other field).
-    static std::optional<DateTime> parse(std::string_view text);
+    [[nodiscard]] static std::optional<DateTime> parse(std::string_view text);
 
     std::int64_t ticks() const { return ticks_; }
     int year() const;

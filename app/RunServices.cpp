@@ -1,0 +1,87 @@
+#include "app/RunServices.h"
+
+#include "app/Report.h"
+#include "app/SaveLocation.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/Renderer.h"
+#include "engine/store/SqliteBackend.h"
+
+#include <exception>
+#include <string>
+#include <tuple>
+
+namespace app {
+namespace {
+
+std::optional<int> openScript(const Options& options, RunServices& services) {
+    if (!options.script) return std::nullopt;
+    auto loaded = ScriptRunner::loadFile(*options.script);
+    if (!loaded.value) {
+        report(loaded.error);
+        return 2;
+    }
+    services.script.emplace(std::move(*loaded.value));
+    return std::nullopt;
+}
+
+std::optional<int> openSound(const Options& options, RunServices& services) {
+    if (options.audioOut) {
+        if (const std::string problem = engine::AudioDevice::checkWaveFile(*options.audioOut); !problem.empty()) {
+            report("--audio-out: " + problem);
+            return 2;
+        }
+    }
+    const auto backend = options.audioOut   ? engine::AudioBackend::Wave
+                         : options.headless ? engine::AudioBackend::Null
+                                            : engine::AudioBackend::Default;
+    services.audioDevice = engine::AudioDevice::open(backend, options.audioOut);
+    return std::nullopt;
+}
+
+// The save, the clock and the device services.
+std::optional<int> openSave(const Options& options, RunServices& services) {
+    services.saveDir = options.saveDir.value_or(defaultSaveDir());
+    try {
+        services.store.emplace(std::make_unique<engine::SqliteBackend>(progressFile(services.saveDir)));
+    } catch (const std::exception& e) {
+        report(std::string("cannot open the save: ") + e.what());
+        return 1;
+    }
+    if (options.clock) services.clock.set(*options.clock);
+    services.device.emplace(services.saveDir, options.offline);
+    return std::nullopt;
+}
+
+// The window and the renderer; headless, the null renderer alone.
+std::optional<int> openScreen(const Options& options, RunServices& services) {
+    if (!options.headless) {
+        try {
+            engine::WindowSettings settings;
+            if (options.windowSize) std::tie(settings.width, settings.height) = *options.windowSize;
+            services.window.emplace(settings);
+        } catch (const std::exception& e) {
+            report(std::string("cannot open a window: ") + e.what() +
+                   " (run with --headless where there is no screen)");
+            return 1;
+        }
+    }
+    if (services.window)
+        services.renderer = std::make_unique<engine::Renderer>(*services.window, BRAWLER_DEFAULT_CONTENT_DIR);
+    else
+        services.renderer = std::make_unique<engine::NullRenderer>();
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<int> openRunServices(const Options& options, RunServices& services) {
+    if (options.screenshot && options.headless) {
+        report("--screenshot needs a window; leave out --headless (under Xvfb on a machine without a screen)");
+        return 2;
+    }
+    for (auto open : {openScript, openSound, openSave, openScreen})
+        if (const std::optional<int> exitCode = open(options, services)) return exitCode;
+    return std::nullopt;
+}
+
+}  // namespace app

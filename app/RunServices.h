@@ -1,0 +1,36 @@
+#pragma once
+// What a run opens before it builds its world and keeps until the world has gone, since the world's last
+// objects may still use it: the automation script, the sound output, the save, the local clock, the device
+// services, the window and the renderer.
+
+#include "app/Options.h"
+#include "app/RunClock.h"
+#include "app/ScriptRunner.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/platform/DesktopDeviceServices.h"
+#include "engine/platform/Window.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/store/ProgressStore.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+namespace app {
+
+struct RunServices {
+    std::optional<ScriptRunner> script;
+    std::unique_ptr<engine::AudioDevice> audioDevice;
+    std::filesystem::path saveDir;
+    std::optional<engine::ProgressStore> store;
+    RunClock clock;
+    std::optional<engine::DesktopDeviceServices> device;
+    std::optional<engine::Window> window;  // none headless
+    std::unique_ptr<engine::RenderSystem> renderer;
+};
+
+// Opens what the options ask for, in the order above. When something cannot be opened it reports why and
+// gives the run's exit code: 2 for a bad command line or script file, 1 when the game cannot start.
+[[nodiscard]] std::optional<int> openRunServices(const Options& options, RunServices& services);
+
+}  // namespace app
