@@ -7,6 +7,7 @@ ScriptCommandRegistry builtinScriptCommands() {
     addWaitingScriptCommands(registry);
     addImmediateScriptCommands(registry);
     addInputScriptCommands(registry);
+    addCallScriptCommand(registry);
     return registry;
 }
 

@@ -11,6 +11,7 @@
 //   quit                               end the script and the run, successfully
 //   play                               end the script and leave the game running for the player
 //   click, down, up, drag, key, pad, screenshot, ad, select   playing as a player does (InputScriptCommands.cpp)
+//   call PATH COMPONENT.OPERATION [ARGUMENT]  a test hook: a described operation called directly
 
 #include "app/ScriptCommandRegistry.h"
 
@@ -27,5 +28,8 @@ void addImmediateScriptCommands(ScriptCommandRegistry& registry);
 
 // click, down, up, drag, key, pad, screenshot, ad and select: pointers, keys, the screen and the menu's selections.
 void addInputScriptCommands(ScriptCommandRegistry& registry);
+
+// call: a described operation called directly, for flows no player control reaches yet.
+void addCallScriptCommand(ScriptCommandRegistry& registry);
 
 }  // namespace app

@@ -124,6 +124,22 @@ constexpr std::array flags{
                    o.ads = std::filesystem::path(value);
                    return std::nullopt;
                }},
+    OptionFlag{"--window", "WxH", "the window's size, for example 800x600 (default 1280x720)",
+               [](Options& o, std::string_view value) -> std::optional<std::string> {
+                   const std::size_t x = value.find('x');
+                   const auto width = parseWholeNumber<int>(value.substr(0, x));
+                   const auto height = x == std::string_view::npos ? std::nullopt
+                                                                   : parseWholeNumber<int>(value.substr(x + 1));
+                   const auto fits = [](std::optional<int> side) {
+                       return side && *side >= MinWindowSide && *side <= MaxWindowSide;
+                   };
+                   if (!fits(width) || !fits(height)) {
+                       return notA(value, "a size WxH with each side from " + std::to_string(MinWindowSide) +
+                                              " to " + std::to_string(MaxWindowSide));
+                   }
+                   o.window = WindowSize{*width, *height};
+                   return std::nullopt;
+               }},
     OptionFlag{"--quiet", "", "drop info lines from the log; warnings and errors still show",
                [](Options& o, std::string_view) -> std::optional<std::string> {
                    o.quiet = true;

@@ -7,6 +7,7 @@
 #include "engine/ui/UiTypes.h"
 #include "game/combat/CombatTypes.h"
 #include "game/level/LevelTypes.h"
+#include "game/level/RegisterLevelEnd.h"
 #include "game/progress/AudioServiceTypes.h"
 #include "game/progress/ProgressTypes.h"
 #include "game/rewards/RewardsTypes.h"
@@ -22,6 +23,7 @@ void registerAllTypes(engine::TypeRegistry& types) {
     registerAudioServiceTypes(types);
     registerCombatTypes(types);
     registerLevelTypes(types);
+    registerLevelEndTypes(types);
     registerRewardsTypes(types);
 }
 }  // namespace game

@@ -7,11 +7,11 @@
 #include "engine/store/ProgressStore.h"
 #include "game/combat/HealthSystem.h"
 #include "game/level/EnemyWaveSystem.h"
+#include "game/level/LevelCalls.h"
 #include "game/level/SceneLists.h"
 #include "game/progress/GlobalAudioPlayer.h"
 #include "game/progress/ProgressKeys.h"
 #include "game/progress/Selections.h"
-#include "game/rewards/AdsManager.h"
 
 #include <string>
 
@@ -23,29 +23,10 @@ constexpr std::string_view MenuScene = "MainMenu";
 constexpr int BeltLevels = 5;  // the fifth level of a belt leads home through the new-belt notice
 constexpr float NewBeltNoticeSeconds = 3.0f;
 
-void setText(const engine::Handle<engine::Text>& text, const std::string& value, std::string_view fieldName,
-             const engine::Component& owner) {
-    if (engine::Text* target = text.get())
-        target->text = value;
-    else
-        engine::log::warning(describeOwner(owner) + ": " + std::string(fieldName) + " is not set");
-}
-
-void showInterstitial() {
-    if (AdsManager* ads = AdsManager::instance.get())
-        ads->ShowInter();
-    else
-        engine::log::warning("no AdsManager in play: the interstitial is skipped");
-}
-
-void showVideoAd() {
-    if (AdsManager* ads = AdsManager::instance.get())
-        ads->ShowNetB();
-    else
-        engine::log::warning("no AdsManager in play: the video ad is skipped");
-}
-
-void click() { GlobalAudioPlayer::PlaySFX("btnclick"); }
+using levelcalls::click;
+using levelcalls::setText;
+using levelcalls::showInterstitial;
+using levelcalls::showVideoAd;
 
 }  // namespace
 
@@ -105,7 +86,15 @@ void GameMangaer::describe(engine::TypeBuilder<GameMangaer>& type) {
         .operation("onrestart", &GameMangaer::onrestart)
         .operation("Home", &GameMangaer::Home)
         .operation("Homerefpausenandfail", &GameMangaer::Homerefpausenandfail)
-        .operation("soundtransiction", &GameMangaer::soundtransiction);
+        .operation("soundtransiction", &GameMangaer::soundtransiction)
+        .operation("levelcomprocedure", &GameMangaer::beginlevelcomprocedure)
+        .operation("showlevelcompletepanel", &GameMangaer::showlevelcompletepanel)
+        .operation("showmultiplayerpanel", &GameMangaer::showmultiplayerpanel)
+        .operation("Reward2x", &GameMangaer::Reward2x)
+        .operation("Reward3x", &GameMangaer::Reward3x)
+        .operation("showrevivepanel", &GameMangaer::showrevivepanel)
+        .operation("levelfail", &GameMangaer::levelfail)
+        .operation("Revive", &GameMangaer::Revive);
 }
 
 // Set already here, not only at start-up, so that components starting before the manager find it.

@@ -34,6 +34,8 @@ public:
     int flushes = 0;
     std::vector<engine::DateTime> clockSets;
     std::vector<double> clockAdvances;
+    std::vector<std::string> calls;  // "PATH Component.operation [argument]"
+    std::string callError;           // what callOperation() answers
 
     ScriptLookup readField(const std::string& objectPath, const std::string& component,
                            const std::string& field) override {
@@ -96,6 +98,11 @@ public:
         if (found == selections.end()) return "no selection called " + name;
         found->second = value;
         return {};
+    }
+    std::string callOperation(const std::string& objectPath, const std::string& component,
+                              const std::string& operation, const std::string& argument) override {
+        calls.push_back(objectPath + " " + component + "." + operation + (argument.empty() ? "" : " " + argument));
+        return callError;
     }
     double realTime() override { return now; }
     void log(const std::string& text) override { logged.push_back(text); }
