@@ -14,6 +14,7 @@ std::string TimeManager::formatTime(float seconds) {
 }
 
 void TimeManager::start() {
+    shownSeconds_ = -1;
     RemainingTime = 0.0f;
     IstimeStart = false;
 }
@@ -23,7 +24,11 @@ void TimeManager::update() {
     if (TotalTime >= 1.0f) {
         TotalTime -= world().time().deltaTime();
         RemainingTime = TotalTime;
-        if (static_cast<int>(TotalTime) >= 0 && TimerText) TimerText->text = formatTime(TotalTime);
+        const int seconds = static_cast<int>(TotalTime);
+        if (seconds >= 0 && seconds != shownSeconds_ && TimerText) {
+            TimerText->text = formatTime(TotalTime);
+            shownSeconds_ = seconds;
+        }
     }
     if (TotalTime <= 1.0f) {
         TotalTime = 0.0f;

@@ -32,6 +32,9 @@ public:
 protected:
     void start() override;
     void update() override;
+
+private:
+    int shownSeconds_ = -1;  // the whole seconds on the display, so that it is rewritten only when they change
 };
 
 }  // namespace game
