@@ -1,7 +1,7 @@
 // The level's events that need no enemies: coins picked up by the fighter's body, the girl mission, and the
 // countdown of bonus and time-limit levels with the outcome the wave system takes from it. They play in a
-// small scene of their own ("LevelEventsFixture") with physics, a fighter that carries the coin pickup, and
-// four layouts: a bonus level, a time-limit level, a girl mission and a level that is both bonus and time
+// small scene of their own ("LevelEventsFixture") with physics, a fighter that carries the coin pickup, the
+// game's coin and pickup effect prototypes, and four layouts: a bonus level, a time-limit level, a girl mission and a level that is both bonus and time
 // limit. Results are read from the progress store as well as from the HUD and the panels.
 
 #include "LevelTestWorld.h"
@@ -45,12 +45,9 @@ const char* const EventsScene = R"({"objects": [
           "components": [{"type": "EnemyWaveSystem", "isbonuslevel": true, "Leveltime": 10, "Levelprice": 50,
                           "PlayerPosition": "/Modes/Adventure/Belt1/Bonus/Start"}],
           "children": [{"name": "Start", "position": [0, 0, 0]},
-                       {"name": "CoinA", "layer": "Coin", "position": [3, 0.5, 0],
-                        "components": [{"type": "SphereCollider", "radius": 0.4, "isTrigger": true}]},
-                       {"name": "CoinB", "layer": "Coin", "position": [6, 0.5, 0],
-                        "components": [{"type": "SphereCollider", "radius": 0.4, "isTrigger": true}]},
-                       {"name": "CoinC", "layer": "Coin", "position": [9, 0.5, 0],
-                        "components": [{"type": "SphereCollider", "radius": 0.4, "isTrigger": true}]}]},
+                       {"prototype": "Coin", "name": "CoinA", "position": [3, 0.6, 0]},
+                       {"prototype": "Coin", "name": "CoinB", "position": [6, 0.6, 0]},
+                       {"prototype": "Coin", "name": "CoinC", "position": [9, 0.6, 0]}]},
          {"name": "TimeLimit", "active": false,
           "components": [{"type": "EnemyWaveSystem", "istimelimitlevel": true, "Leveltime": 10, "Levelprice": 60,
                           "PlayerPosition": "/Modes/Adventure/Belt1/TimeLimit/Start"}],
@@ -84,7 +81,7 @@ const char* const EventFighter = R"({"name": "EventFighter", "tag": "Player", "l
   {"type": "Rigidbody", "mass": 70, "freezeRotationX": true, "freezeRotationY": true, "freezeRotationZ": true},
   {"type": "CapsuleCollider", "center": [0, 0.9, 0], "radius": 0.3, "height": 1.8},
   {"type": "HealthSystem", "MaxHp": 100},
-  {"type": "TriggerCheck", "pickupEffect": "prototype:CoinSparkle"}]})";
+  {"type": "TriggerCheck", "pickupEffect": "prototype:CoinPickupEffect"}]})";
 
 const char* const GirlController = R"({
   "parameters": [{"name": "Dance", "type": "trigger"}],
@@ -101,7 +98,6 @@ protected:
         const auto& dir = LevelContent::dir();
         std::ofstream(dir / "scenes/LevelEventsFixture.json") << EventsScene;
         std::ofstream(dir / "prototypes/EventFighter.json") << EventFighter;
-        std::ofstream(dir / "prototypes/CoinSparkle.json") << R"({"name": "CoinSparkle"})";
         std::ofstream(dir / "animations/controllers/GirlTest.json") << GirlController;
         auto scenes = env.world.scenes().buildList();
         scenes.push_back("LevelEventsFixture");
@@ -151,9 +147,9 @@ TEST_F(LevelEvents, CoinsCountOnTheHudAndPayTenEachAtTheLevelsEnd) {
     EXPECT_EQ(TriggerCheck::counter, 3);
     const auto clips = env.newClips();
     EXPECT_EQ(std::count(clips.begin(), clips.end(), "ButtonStart"), 3);
-    EXPECT_NE(env.world.find("CoinSparkle"), nullptr);
+    EXPECT_NE(env.world.find("CoinPickupEffect"), nullptr);
     env.run(0.6);
-    EXPECT_EQ(env.world.find("CoinSparkle"), nullptr);  // each effect goes after a second
+    EXPECT_EQ(env.world.find("CoinPickupEffect"), nullptr);  // each effect goes after a second
 
     // The bonus level's countdown wins it; the coins are paid with the prize.
     env.run(7.0);
