@@ -8,6 +8,7 @@ ScriptCommandRegistry builtinScriptCommands() {
     addImmediateScriptCommands(registry);
     addInputScriptCommands(registry);
     addSceneScriptCommands(registry);
+    addCallScriptCommand(registry);
     return registry;
 }
 

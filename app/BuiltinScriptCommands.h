@@ -12,6 +12,7 @@
 //   play                               end the script and leave the game running for the player
 //   click, down, up, drag, key, pad, screenshot, ad, select   playing as a player does (InputScriptCommands.cpp)
 //   spawn PROTOTYPE NAME X Y Z         setting a scene up for a test (SceneScriptCommands.cpp)
+//   call PATH COMPONENT.OPERATION [ARGUMENT]  a test hook: a described operation called directly
 
 #include "app/ScriptCommandRegistry.h"
 
@@ -31,5 +32,7 @@ void addInputScriptCommands(ScriptCommandRegistry& registry);
 
 // spawn: placing objects a test needs into the running scene.
 void addSceneScriptCommands(ScriptCommandRegistry& registry);
+// call: a described operation called directly, for flows no player control reaches yet.
+void addCallScriptCommand(ScriptCommandRegistry& registry);
 
 }  // namespace app

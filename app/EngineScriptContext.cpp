@@ -1,10 +1,13 @@
 #include "app/EngineScriptContext.h"
 
+#include "app/StrictNumber.h"
+
 #include "engine/ads/SimulatedAdNetworks.h"
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Resources.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/core/World.h"
 #include "engine/store/ProgressStore.h"
 #include "engine/ui/UiSystem.h"
@@ -183,6 +186,39 @@ std::string EngineScriptContext::spawnPrototype(const std::string& prototype, co
     if (!original) return "no prototype called " + prototype + " could be read";
     engine::SceneObject& copy = world_.instantiate(*original, position, original->transform().localRotation);
     copy.setName(name);
+    return {};
+}
+
+std::string EngineScriptContext::callOperation(const std::string& objectPath, const std::string& component,
+                                               const std::string& operation, const std::string& argument) {
+    engine::SceneObject* object = world_.find(objectPath);
+    if (!object) return "no object at " + objectPath;
+    engine::Component* target = object->getComponent(component);
+    if (!target) return "no " + component + " on " + objectPath;
+    const engine::OperationInfo* info = target->type().operation(operation);
+    if (!info) return component + " has no operation " + operation;
+    engine::OpArg value;
+    const auto needs = [&](std::string_view what) { return operation + " takes " + std::string(what); };
+    switch (info->argument) {
+    case engine::ArgKind::None:
+        if (!argument.empty()) return needs("no argument");
+        break;
+    case engine::ArgKind::Int: {
+        const auto number = parseWholeNumber<int>(argument);
+        if (!number) return needs("a whole number, not \"" + argument + "\"");
+        value = *number;
+        break;
+    }
+    case engine::ArgKind::Float: {
+        const auto number = parseFiniteNumber<float>(argument);
+        if (!number) return needs("a number, not \"" + argument + "\"");
+        value = *number;
+        break;
+    }
+    case engine::ArgKind::String: value = argument; break;
+    case engine::ArgKind::Object: return needs("an object, which a script cannot name");
+    }
+    if (!target->callOperation(operation, value)) return component + "." + operation + " refused the argument";
     return {};
 }
 

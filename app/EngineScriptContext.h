@@ -41,6 +41,8 @@ public:
     std::string closeAd(bool skip) override;
     std::string setSelection(const std::string& name, int value) override;
     std::string spawnPrototype(const std::string& prototype, const std::string& name, glm::vec3 position) override;
+    std::string callOperation(const std::string& objectPath, const std::string& component,
+                              const std::string& operation, const std::string& argument) override;
     double realTime() override;
     void log(const std::string& text) override;
 

@@ -108,17 +108,6 @@ constexpr std::array flags{
                    o.screenshot = std::filesystem::path(value);
                    return std::nullopt;
                }},
-    OptionFlag{"--window", "WxH", "the window's size, 1280x720 unless given (for screenshots at other sizes)",
-               [](Options& o, std::string_view value) -> std::optional<std::string> {
-                   const auto cut = value.find('x');
-                   auto width = cut == std::string_view::npos ? std::nullopt : parseWholeNumber<int>(value.substr(0, cut));
-                   auto height = width ? parseWholeNumber<int>(value.substr(cut + 1)) : std::nullopt;
-                   if (!width || !height || *width < 160 || *height < 120 || *width > 16384 || *height > 16384) {
-                       return notA(value, "a size WIDTHxHEIGHT from 160x120 to 16384x16384");
-                   }
-                   o.windowSize = std::pair{*width, *height};
-                   return std::nullopt;
-               }},
     OptionFlag{"--audio-out", "FILE.wav", "write the sound the game plays to a wave file instead of the speakers",
                [](Options& o, std::string_view value) -> std::optional<std::string> {
                    if (value.empty()) {
@@ -133,6 +122,22 @@ constexpr std::array flags{
                        return notA(value, "a file");
                    }
                    o.ads = std::filesystem::path(value);
+                   return std::nullopt;
+               }},
+    OptionFlag{"--window", "WxH", "the window's size, for example 800x600 (default 1280x720)",
+               [](Options& o, std::string_view value) -> std::optional<std::string> {
+                   const std::size_t x = value.find('x');
+                   const auto width = parseWholeNumber<int>(value.substr(0, x));
+                   const auto height = x == std::string_view::npos ? std::nullopt
+                                                                   : parseWholeNumber<int>(value.substr(x + 1));
+                   const auto fits = [](std::optional<int> side) {
+                       return side && *side >= MinWindowSide && *side <= MaxWindowSide;
+                   };
+                   if (!fits(width) || !fits(height)) {
+                       return notA(value, "a size WxH with each side from " + std::to_string(MinWindowSide) +
+                                              " to " + std::to_string(MaxWindowSide));
+                   }
+                   o.window = WindowSize{*width, *height};
                    return std::nullopt;
                }},
     OptionFlag{"--quiet", "", "drop info lines from the log; warnings and errors still show",

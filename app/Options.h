@@ -15,6 +15,14 @@
 
 namespace app {
 
+// The window's size in window units, from --window WxH.
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+
+    friend bool operator==(const WindowSize&, const WindowSize&) = default;
+};
+
 // Everything the command line can ask of one run. An empty optional means the flag was not given.
 struct Options {
     bool headless = false;                           // no window, null renderer and audio, fixed frame time
@@ -27,14 +35,18 @@ struct Options {
     std::optional<engine::DateTime> clock;           // the local clock's start; it then runs with real time
     bool quiet = false;                              // drop info log lines
     std::optional<std::filesystem::path> screenshot; // a PNG of the last frame, written when the run ends
-    std::optional<std::pair<int, int>> windowSize;   // the window's width and height in window units
     std::optional<std::filesystem::path> audioOut;   // the sound played, written as a wave file
     std::optional<std::filesystem::path> ads;        // the simulated ad networks' settings
+    std::optional<WindowSize> window;                // the window's size; each side from MinWindowSide up
     bool showHelp = false;                           // print usageText() and exit
     bool showVersion = false;                        // print the version and exit
 
     friend bool operator==(const Options&, const Options&) = default;
 };
+
+// The smallest window side --window accepts, and the largest.
+inline constexpr int MinWindowSide = 320;
+inline constexpr int MaxWindowSide = 16384;
 
 // The options, or the first thing wrong with the command line, naming the flag and the value.
 using OptionsResult = Parsed<Options>;

@@ -8,7 +8,6 @@
 
 #include <exception>
 #include <string>
-#include <tuple>
 
 namespace app {
 namespace {
@@ -57,7 +56,10 @@ std::optional<int> openScreen(const Options& options, RunServices& services) {
     if (!options.headless) {
         try {
             engine::WindowSettings settings;
-            if (options.windowSize) std::tie(settings.width, settings.height) = *options.windowSize;
+            if (options.window) {
+                settings.width = options.window->width;
+                settings.height = options.window->height;
+            }
             services.window.emplace(settings);
         } catch (const std::exception& e) {
             report(std::string("cannot open a window: ") + e.what() +

@@ -86,6 +86,12 @@ public:
     // `position`; empty on success, else why not (no such prototype, a broken one, a name with a slash).
     virtual std::string spawnPrototype(const std::string& prototype, const std::string& name, glm::vec3 position) = 0;
 
+    // A test hook: calls the described operation of the component of that type on the object at objectPath, as
+    // a button's binding would; `argument` is the operation's argument as written (read as its int, float or
+    // string; empty for none). Empty on success, else why not.
+    virtual std::string callOperation(const std::string& objectPath, const std::string& component,
+                                      const std::string& operation, const std::string& argument) = 0;
+
     // Real seconds since the run started; never decreases.
     virtual double realTime() = 0;
     // Writes one line to the program's log.

@@ -4,8 +4,10 @@
 // unit until its wave begins. Enabling it freezes the game (time scale 0) until the objective panel's control
 // or a resume lets time run again.
 //
-// This holds the level data and the start of a level. Releasing the waves, counting destroyed units and
-// deciding the level's outcome build on it.
+// At its start-up it sets the countdown of bonus and time-limit levels going, and every frame, after all other
+// per-frame work, it decides the level's outcome from the objective flags (EnemyWaveObjectives.cpp): a won
+// level starts the manager's completion sequence, a time-limit level run out shows the fail panel. Releasing
+// the waves and counting destroyed units build on this.
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -73,6 +75,16 @@ protected:
     void awake() override;
     // Freezes the game until the objective panel (or a resume) lets time run.
     void onEnable() override;
+    // Bonus and time-limit levels: the countdown set to Leveltime and started, and its display shown in place
+    // of the progress bar (the coin counter too on bonus levels).
+    void start() override;
+    // The objective check: the first outcome that applies is taken, once per level.
+    void lateUpdate() override;
+
+private:
+    // The time-limit loss: the level over, the HUD gone, the fail panel shown and the game frozen; no sound, ad,
+    // prize or revive belongs to it.
+    void timeLimitLoss();
 };
 
 }  // namespace game

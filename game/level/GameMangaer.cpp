@@ -8,6 +8,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/enemy/EnemyManager.h"
 #include "game/level/EnemyWaveSystem.h"
+#include "game/level/LevelCalls.h"
 #include "game/level/SceneLists.h"
 #include "game/progress/GlobalAudioPlayer.h"
 #include "game/progress/ProgressKeys.h"
@@ -24,29 +25,10 @@ constexpr std::string_view MenuScene = "MainMenu";
 constexpr int BeltLevels = 5;  // the fifth level of a belt leads home through the new-belt notice
 constexpr float NewBeltNoticeSeconds = 3.0f;
 
-void setText(const engine::Handle<engine::Text>& text, const std::string& value, std::string_view fieldName,
-             const engine::Component& owner) {
-    if (engine::Text* target = text.get())
-        target->text = value;
-    else
-        engine::log::warning(describeOwner(owner) + ": " + std::string(fieldName) + " is not set");
-}
-
-void showInterstitial() {
-    if (AdsManager* ads = AdsManager::instance.get())
-        ads->ShowInter();
-    else
-        engine::log::warning("no AdsManager in play: the interstitial is skipped");
-}
-
-void showVideoAd() {
-    if (AdsManager* ads = AdsManager::instance.get())
-        ads->ShowNetB();
-    else
-        engine::log::warning("no AdsManager in play: the video ad is skipped");
-}
-
-void click() { GlobalAudioPlayer::PlaySFX("btnclick"); }
+using levelcalls::click;
+using levelcalls::setText;
+using levelcalls::showInterstitial;
+using levelcalls::showVideoAd;
 
 }  // namespace
 
@@ -107,7 +89,14 @@ void GameMangaer::describe(engine::TypeBuilder<GameMangaer>& type) {
         .operation("Home", &GameMangaer::Home)
         .operation("Homerefpausenandfail", &GameMangaer::Homerefpausenandfail)
         .operation("soundtransiction", &GameMangaer::soundtransiction)
-        .operation("showrevivepanel", &GameMangaer::showrevivepanel);
+        .operation("levelcomprocedure", &GameMangaer::beginlevelcomprocedure)
+        .operation("showlevelcompletepanel", &GameMangaer::showlevelcompletepanel)
+        .operation("showmultiplayerpanel", &GameMangaer::showmultiplayerpanel)
+        .operation("Reward2x", &GameMangaer::Reward2x)
+        .operation("Reward3x", &GameMangaer::Reward3x)
+        .operation("showrevivepanel", &GameMangaer::showrevivepanel)
+        .operation("levelfail", &GameMangaer::levelfail)
+        .operation("Revive", &GameMangaer::Revive);
 }
 
 // Set already here, not only at start-up, so that components starting before the manager find it.
@@ -333,17 +322,5 @@ engine::Routine GameMangaer::shownewbeltisunlockpanel() {
 }
 
 void GameMangaer::soundtransiction() { GlobalAudioPlayer::PlaySFX("Trans"); }
-
-void GameMangaer::showrevivepanel() {
-    switch (static_cast<GameMode>(world().store().getInt(keys::ModetoPlay, 0))) {
-    case GameMode::Adventure:
-    case GameMode::Destruction:
-    case GameMode::Monster: setReferenceActive(Revivepanel, true, "Revivepanel", *this); break;
-    default:
-        engine::log::warning(describeOwner(*this) + ": the fighter fell outside the revive modes; the fail panel "
-                             "(levelfail) is not part of the level yet, so nothing is shown");
-        break;
-    }
-}
 
 }  // namespace game

@@ -124,18 +124,37 @@ public:
     // --- ILevelFlow, for the combat code ---
     // isgamecompleted.
     bool isLevelOver() const override { return isgamecompleted; }
-    // isgamefailed := true.
     // isgamefailed := true, and every enemy AI switched off (EnemyManager.PlayerHasDied).
     void fighterFell() override;
     // PrevPosbeforRevived moves there; nothing when it is not set.
     void markRevivePoint(glm::vec3 position, glm::quat rotation) override;
-    // The fighter fell 3 seconds ago: in adventure, destruction and monster the revive offer is shown. The fail
-    // panel of a fall in versus belongs to the level's failure flow, which is logged as missing until it exists.
+    // Called 3 s after the fighter's fall: the revive offer, or in versus the fail panel at once.
     void showrevivepanel() override;
+    // --- the level's end: completion (LevelCompletion.cpp), failure and revive (LevelFailure.cpp) ---
+    // The won level: the level is over at once, the HUD goes, 2 s later the fighter dances, then levelComplete
+    // runs on the manager. The caller owns this routine (the wave system's objective check runs it as its own).
+    engine::Routine levelcomprocedure();
+    // The same sequence owned by the manager, for a caller that cannot own a routine: a scene event or a test
+    // script (operation "levelcomprocedure").
+    void beginlevelcomprocedure();
+    // Scene events: begin levelComplete directly (the versus win comes this way).
+    void showlevelcompletepanel();
+    void showmultiplayerpanel();
+    // After a completed rewarded video: the prize paid is doubled (the fail prize too) or tripled. The
+    // multiplier buttons are hidden at once, so a level gets one multiplier.
+    void Reward2x();
+    void Reward3x();
+    // The level is lost: the lose sound, an interstitial, the fail panel and its consolation prize paid.
+    void levelfail();
+    // After a completed rewarded video: a new fighter where the old one fell, then onrespawn.
+    void Revive();
 
 protected:
     void awake() override;
     void start() override;
+    // Pays a multiplied prize whose taking back has happened but whose paying has not, so that leaving the
+    // level during a multiplier's second loses no coins.
+    void onDestroy() override;
 
 private:
     // The fighter prototype of the selection, or nullptr (logged).
@@ -148,6 +167,18 @@ private:
     // The video ad, the click, time running and the menu loaded.
     void goToMenu();
     engine::Routine shownewbeltisunlockpanel();
+
+    // The level's end, in the order the sequences run them.
+    engine::Routine levelComplete();
+    // Pays the won level's prize from `basePrize` and shows it on the level-complete panel.
+    void payLevelPrize(int basePrize);
+    void DancingFn();
+    engine::Routine Showstars();
+    engine::Routine For2xReward();
+    engine::Routine For3xReward();
+    engine::Routine getrevive();
+
+    int pendingPrize_ = 0;  // coins taken back by a multiplier and not yet paid again
 };
 
 }  // namespace game

@@ -1,4 +1,5 @@
-// The level folder's components: the level's manager, its layout controllers, the wave system and the scene switches.
+// The level folder's components: the level's manager, its layout controllers, the wave system, the scene switches,
+// and the level's end (panels, rewarded videos, countdowns, coins and the girl).
 
 #include "game/GameTypes.h"
 
@@ -6,7 +7,13 @@
 #include "game/level/Beltlevelmanager.h"
 #include "game/level/EnemyWaveSystem.h"
 #include "game/level/GameMangaer.h"
+#include "game/level/GameOverScrn.h"
+#include "game/level/GirlDancing.h"
+#include "game/level/LevelPanelControls.h"
+#include "game/level/LevelRewardedAd.h"
 #include "game/level/PanelSwitch.h"
+#include "game/level/TimeManager.h"
+#include "game/level/TriggerCheck.h"
 #include "game/level/Turnoffalllevelsbelts.h"
 #include "game/level/destructionmodeingame.h"
 #include "game/level/monstermodeingame.h"
@@ -20,5 +27,11 @@ void registerLevelTypes(engine::TypeRegistry& types) {
     types.add<monstermodeingame>();
     types.add<Turnoffalllevelsbelts>();
     types.add<PanelSwitch>();
+    types.add<GameOverScrn>();
+    types.add<GirlDancing>();
+    types.add<LevelPanelControls>();
+    types.add<LevelRewardedAd>();
+    types.add<TimeManager>();
+    types.add<TriggerCheck>();
 }
 }  // namespace game

@@ -41,6 +41,8 @@ public:
     int flushes = 0;
     std::vector<engine::DateTime> clockSets;
     std::vector<double> clockAdvances;
+    std::vector<std::string> calls;  // "PATH Component.operation [argument]"
+    std::string callError;           // what callOperation() answers
 
     ScriptLookup readField(const std::string& objectPath, const std::string& component,
                            const std::string& field) override {
@@ -107,6 +109,11 @@ public:
     std::string spawnPrototype(const std::string& prototype, const std::string& name, glm::vec3 position) override {
         spawned.push_back({prototype, name, position});
         return spawnError;
+    }
+    std::string callOperation(const std::string& objectPath, const std::string& component,
+                              const std::string& operation, const std::string& argument) override {
+        calls.push_back(objectPath + " " + component + "." + operation + (argument.empty() ? "" : " " + argument));
+        return callError;
     }
     double realTime() override { return now; }
     void log(const std::string& text) override { logged.push_back(text); }
