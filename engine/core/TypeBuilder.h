@@ -1,15 +1,15 @@
 #pragma once
 // How a type describes itself for reflection. A described type declares
 //
-//     static constexpr std::string_view typeName = "CurrencyManager";
-//     static void describe(engine::TypeBuilder<CurrencyManager>& type) {
-//         type.field("DefaultCoins", &CurrencyManager::DefaultCoins)
-//             .state("balanceShown", &CurrencyManager::balanceShown)
-//             .operation("AddCoins", &CurrencyManager::AddCoins);
+//     static constexpr std::string_view typeName = "TrainingDummy";
+//     static void describe(engine::TypeBuilder<TrainingDummy>& type) {
+//         type.field("wobbleAngle", &TrainingDummy::wobbleAngle)
+//             .state("hitCount", &TrainingDummy::hitCount)
+//             .operation("ResetCount", &TrainingDummy::ResetCount);
 //     }
 //
-// and typeInfoOf<T>() builds its TypeInfo once, on first use. `field` is a setting that content writes;
-// `state` is run-time state that scripts and tests read but content cannot set (see FieldKind). A field's type
+// and typeInfoOf<T>() builds its TypeInfo once, on first use. `field` is a setting, which content writes;
+// `state` is run-time state, which scripts and tests read but content cannot set (see FieldKind). A field's type
 // must be a ReflectedField.
 
 #include "engine/core/Asset.h"
