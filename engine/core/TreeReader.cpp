@@ -178,6 +178,7 @@ void TreeReader::readFields(Component& component, const json& fields) {
         currentField_ = type.name() + "." + it.key();
         const FieldInfo* field = type.field(it.key());
         if (!field) fail(currentField_, type.name() + " has no field of that name");
+        if (field->readOnly()) fail(currentField_, std::string(ReadOnlyMessage));
         try {
             field->codec->read(field->address(type.self(component)), it.value(), *this);
         } catch (const std::invalid_argument& e) {

@@ -1,8 +1,9 @@
 #pragma once
 // Reads object trees from content JSON (scenes and prototypes) into objects that are not live yet, checking
 // everything on the way: an unknown key, component or field, a wrong value, an unknown tag or layer, or a
-// reference that does not resolve is a ContentError naming the file, the object path and the field. Nothing
-// half-built ever reaches the world: the caller adopts the tree only when reading succeeded.
+// reference that does not resolve is a ContentError naming the file, the object path and the field, and so is a
+// value for a field described as run-time state ("is read-only"). Nothing half-built ever reaches the world: the
+// caller adopts the tree only when reading succeeded.
 //
 // An object:    {"name": "Coins", "tag": "Untagged", "layer": "UI", "active": true,
 //                "position": [0, 1, 0], "rotation": [0, 90, 0], "scale": [1, 1, 1],

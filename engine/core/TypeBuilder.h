@@ -1,13 +1,16 @@
 #pragma once
 // How a type describes itself for reflection. A described type declares
 //
-//     static constexpr std::string_view typeName = "CurrencyManager";
-//     static void describe(engine::TypeBuilder<CurrencyManager>& type) {
-//         type.field("DefaultCoins", &CurrencyManager::DefaultCoins)
-//             .operation("AddCoins", &CurrencyManager::AddCoins);
+//     static constexpr std::string_view typeName = "TrainingDummy";
+//     static void describe(engine::TypeBuilder<TrainingDummy>& type) {
+//         type.field("wobbleAngle", &TrainingDummy::wobbleAngle)
+//             .state("hitCount", &TrainingDummy::hitCount)
+//             .operation("ResetCount", &TrainingDummy::ResetCount);
 //     }
 //
-// and typeInfoOf<T>() builds its TypeInfo once, on first use.
+// and typeInfoOf<T>() builds its TypeInfo once, on first use. `field` is a setting, which content writes;
+// `state` is run-time state, which scripts and tests read but content cannot set (see FieldKind). A field's type
+// must be a ReflectedField.
 
 #include "engine/core/Asset.h"
 #include "engine/core/FieldCodecs.h"
@@ -32,9 +35,12 @@ public:
 
     template <class F>
     TypeBuilder& field(std::string name, F T::*member) {
-        info_.fields_.push_back(
-            {std::move(name), &codecFor<F>(), [member](void* o) -> void* { return &(static_cast<T*>(o)->*member); }});
-        return *this;
+        return add(std::move(name), member, FieldKind::Setting);
+    }
+
+    template <class F>
+    TypeBuilder& state(std::string name, F T::*member) {
+        return add(std::move(name), member, FieldKind::State);
     }
 
     TypeBuilder& operation(std::string name, void (T::*fn)()) {
@@ -65,9 +71,11 @@ public:
         const TypeInfo& base = typeInfoOf<Base>();
         for (const FieldInfo& f : base.fields()) {
             auto address = f.address;
-            info_.fields_.push_back({f.name, f.codec, [address](void* o) -> void* {
+            info_.fields_.push_back({f.name, f.codec,
+                                     [address](void* o) -> void* {
                                          return address(static_cast<Base*>(static_cast<T*>(o)));
-                                     }});
+                                     },
+                                     f.kind});
         }
         for (const OperationInfo& op : base.operations()) {
             auto call = op.call;
@@ -79,6 +87,16 @@ public:
     }
 
 private:
+    template <class F>
+    TypeBuilder& add(std::string name, F T::*member, FieldKind kind) {
+        static_assert(ReflectedField<F>,
+                      "a described field's type must be a ReflectedField (engine/core/ReflectedField.h lists them)");
+        if constexpr (ReflectedField<F>)  // nothing more to report when it is not
+            info_.fields_.push_back({std::move(name), &codecFor<F>(),
+                                     [member](void* o) -> void* { return &(static_cast<T*>(o)->*member); }, kind});
+        return *this;
+    }
+
     TypeInfo& info_;
 };
 

@@ -20,7 +20,8 @@ const OperationInfo* TypeInfo::operation(std::string_view name) const {
 }
 
 void TypeInfo::copyFields(void* destination, const void* source) const {
-    for (const auto& f : fields_) f.codec->copy(f.address(destination), f.address(const_cast<void*>(source)));
+    for (const auto& f : fields_)
+        if (!f.readOnly()) f.codec->copy(f.address(destination), f.address(const_cast<void*>(source)));
 }
 
 void TypeInfo::remapFields(void* object, const RemapTable& table) const {

@@ -21,10 +21,22 @@ class TypeInfo;
 template <class T>
 const TypeInfo& typeInfoOf();
 
+// What a described field is for. A setting is written by content and copied with its object. A state field is
+// the component's run-time state: scripts, tests and the game read it by name like any other field, but content
+// cannot set it (a scene or prototype that does is a content error) and a copy of an object does not take it
+// over: the copy starts from the type's built-in value, as a new object would.
+enum class FieldKind { Setting, State };
+
+// The message of content that sets a state field.
+inline constexpr std::string_view ReadOnlyMessage = "is read-only (run-time state, which content cannot set)";
+
 struct FieldInfo {
     std::string name;
     const FieldCodec* codec;
     std::function<void*(void*)> address;  // from the described object to the field
+    FieldKind kind = FieldKind::Setting;
+
+    bool readOnly() const { return kind == FieldKind::State; }
 };
 
 // The kind of the one argument an operation takes.
@@ -54,8 +66,9 @@ public:
     // Data assets only: the described object behind an asset.
     void* self(Asset& asset) const { return assetSelf_(&asset); }
 
-    // Copies every described field from `source` to `destination` (both of this type).
+    // Copies every setting from `source` to `destination` (both of this type); state fields are left alone.
     void copyFields(void* destination, const void* source) const;
+    // Redirects the references of every field, whatever its kind.
     void remapFields(void* object, const RemapTable& table) const;
 
     // Calls an operation; an argument of another kind is converted where that is lossless in meaning

@@ -47,8 +47,7 @@ bool hasOperation(const Component& component, std::string_view operation) {
 
 }  // namespace
 
-template <>
-const FieldCodec& codecFor<UiCallArgument>() {
+const FieldCodec& UiCallArgument::fieldCodec() {
     static const UiCallArgumentCodec codec;
     return codec;
 }

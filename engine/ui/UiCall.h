@@ -22,13 +22,13 @@ namespace engine {
 
 class SceneObject;
 
-// The fixed argument of a bound call; empty (monostate) when the binding has none.
+// The fixed argument of a bound call; empty (monostate) when the binding has none. Read by its own codec, since
+// its kind follows the JSON value.
 struct UiCallArgument {
     OpArg value;
-};
 
-template <>
-const FieldCodec& codecFor<UiCallArgument>();
+    static const FieldCodec& fieldCodec();
+};
 
 struct UiCall {
     static constexpr std::string_view typeName = "UiCall";

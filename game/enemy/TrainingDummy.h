@@ -27,15 +27,15 @@ class TrainingDummy : public engine::Component, public IDamagable<DamageObject> 
 public:
     static constexpr std::string_view typeName = "TrainingDummy";
     static void describe(engine::TypeBuilder<TrainingDummy>& type) {
-        type.field("hitCount", &TrainingDummy::hitCount)
-            .field("lastDamage", &TrainingDummy::lastDamage)
+        type.state("hitCount", &TrainingDummy::hitCount)
+            .state("lastDamage", &TrainingDummy::lastDamage)
             .field("model", &TrainingDummy::model)
             .field("wobbleAngle", &TrainingDummy::wobbleAngle)
             .field("wobbleTime", &TrainingDummy::wobbleTime)
             .field("wobbleSwings", &TrainingDummy::wobbleSwings)
             .field("hitSound", &TrainingDummy::hitSound)
             .field("joinEnemyLayer", &TrainingDummy::joinEnemyLayer)
-            .field("playerDistance", &TrainingDummy::playerDistance)
+            .state("playerDistance", &TrainingDummy::playerDistance)
             .operation("ResetCount", &TrainingDummy::ResetCount);
     }
 

@@ -30,7 +30,7 @@ public:
             .field("pickupEffect", &WeaponPickup::pickupEffect)
             .field("pickUpRange", &WeaponPickup::pickUpRange)
             .field("Players", &WeaponPickup::Players)
-            .field("playerinRange", &WeaponPickup::playerinRange)
+            .state("playerinRange", &WeaponPickup::playerinRange)
             .operation("OnPickup", &WeaponPickup::OnPickup);
     }
 

@@ -1,7 +1,11 @@
-// Scripts read where objects stand and whether they are there through the reserved names Transform and Object.
+// Scripts read where objects stand and whether they are there through the reserved names Transform and Object,
+// and read a component's run-time state as they read its settings.
 #include "app/EngineScriptContext.h"
 
+#include "app/ScriptExpression.h"
+#include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/TypeBuilder.h"
 #include "engine/core/World.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +14,18 @@
 
 namespace app {
 namespace {
+
+// Counts what it was handed: a setting and two pieces of run-time state, one of them inside a list.
+class Tally : public engine::Component {
+public:
+    static constexpr std::string_view typeName = "Tally";
+    static void describe(engine::TypeBuilder<Tally>& type) {
+        type.field("limit", &Tally::limit).state("counted", &Tally::counted).state("last", &Tally::last);
+    }
+    int limit = 3;
+    int counted = 0;
+    std::vector<std::string> last;
+};
 
 class EngineScriptContextTest : public ::testing::Test {
 protected:
@@ -72,6 +88,27 @@ TEST_F(EngineScriptContextTest, ObjectActivityFollowsTheParents) {
     EXPECT_FALSE(flag("/Street/Crate", "activeInHierarchy"));
     EXPECT_FALSE(context.readField("/Street/Van", "Object", "activeSelf").value);
     EXPECT_FALSE(context.readField("/Street/Crate", "Object", "name").value);
+}
+
+TEST_F(EngineScriptContextTest, AnExpressionReadsRunTimeStateLikeASetting) {
+    Tally& tally = *world.find("/Street/Crate")->addComponent<Tally>();
+    tally.counted = 2;
+    tally.last = {"box", "bag"};
+    struct Case {
+        const char* text;
+        Verdict verdict;
+    };
+    for (const Case& c : {Case{"/Street/Crate:Tally.counted == 2", Verdict::Holds},
+                          Case{"/Street/Crate:Tally.counted > 2", Verdict::DoesNotHold},
+                          Case{"/Street/Crate:Tally.last.1 == bag", Verdict::Holds},
+                          Case{"/Street/Crate:Tally.limit == 3", Verdict::Holds}}) {
+        const auto line = splitScriptLine(c.text);
+        ASSERT_TRUE(line) << line.error;
+        const auto expression = ScriptExpression::parse(*line.value, 0);
+        ASSERT_TRUE(expression) << expression.error;
+        const ExpressionOutcome outcome = expression.value->evaluate(context);
+        EXPECT_EQ(outcome.verdict, c.verdict) << c.text << ": " << expression.value->explain(outcome);
+    }
 }
 
 }  // namespace

@@ -114,6 +114,41 @@ public:
     static void describe(TypeBuilder<Plain>&) {}
 };
 
+// A record with a setting and a piece of run-time state.
+struct Calibration {
+    static constexpr std::string_view typeName = "Calibration";
+    static void describe(TypeBuilder<Calibration>& type) {
+        type.field("offset", &Calibration::offset).state("drift", &Calibration::drift);
+    }
+    float offset = 0.0f;
+    float drift = 0.0f;
+};
+
+// The two kinds of field: `range` and `calibration` are settings content writes; `reading` and `lastSeen` are
+// run-time state that content cannot set and copies do not take over.
+class Gauge : public Component {
+public:
+    static constexpr std::string_view typeName = "Gauge";
+    static void describe(TypeBuilder<Gauge>& type) {
+        type.field("range", &Gauge::range)
+            .state("reading", &Gauge::reading)
+            .state("lastSeen", &Gauge::lastSeen)
+            .field("calibration", &Gauge::calibration);
+    }
+    int range = 10;
+    int reading = -1;
+    Handle<SceneObject> lastSeen;
+    Calibration calibration;
+};
+
+// Takes over the Gauge's description, kinds included.
+class Dial : public Gauge {
+public:
+    static constexpr std::string_view typeName = "Dial";
+    static void describe(TypeBuilder<Dial>& type) { type.inherit<Gauge>().field("turns", &Dial::turns); }
+    int turns = 0;
+};
+
 // Notes `entry` once the wait is over.
 inline Routine noteAfter(WaitFor wait, std::string entry) {
     co_await wait;

@@ -119,6 +119,30 @@ TEST_F(Copies, ACopyOfALiveObjectKeepsItsReferencesToObjectsOutsideTheTree) {
     EXPECT_EQ(copy.parent(), nullptr);
 }
 
+TEST_F(Copies, ACopyTakesTheSettingsButStartsItsRunTimeStateAfresh) {
+    SceneObject& seen = world_.createObject("Seen");
+    SceneObject& holder = world_.createObject("Holder");
+    for (Gauge* gauge : std::initializer_list<Gauge*>{holder.addComponent<Gauge>(), holder.addComponent<Dial>()}) {
+        gauge->range = 4;
+        gauge->reading = 7;
+        gauge->lastSeen = &seen;
+        gauge->calibration = {2.0f, 3.0f};
+    }
+
+    SceneObject& copy = world_.instantiate(holder);
+
+    const Gauge& gauge = *copy.getComponents<Gauge>()[0];
+    const Dial& dial = *copy.getComponent<Dial>();
+    for (const Gauge* copied : {&gauge, static_cast<const Gauge*>(&dial)}) {
+        SCOPED_TRACE(copied == &gauge ? "Gauge" : "Dial, which inherits the fields");
+        EXPECT_EQ(copied->range, 4);
+        EXPECT_EQ(copied->reading, -1) << "run-time state is not copied";
+        EXPECT_EQ(copied->lastSeen.get(), nullptr);
+        EXPECT_EQ(copied->calibration.offset, 2.0f);
+        EXPECT_EQ(copied->calibration.drift, 3.0f) << "a record is a value and is copied whole";
+    }
+}
+
 TEST_F(Copies, ACopyAwakesAndIsEnabledDuringInstantiateAndStartsBeforeItsFirstUpdate) {
     const SceneObject& crate = world_.resources().prototype("Crate");
     world_.frame(Frame60);

@@ -45,6 +45,9 @@ protected:
     ContentErrors() {
         world_.types().add<Pointer>();
         world_.types().add<Sensor>();
+        world_.types().add<Gauge>();
+        world_.types().add<Dial>();
+        content_.write("prototypes/Meter.json", R"({"name": "Meter", "components": [{"type": "Gauge"}]})");
     }
 };
 
@@ -99,6 +102,15 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenTree{"ShortPosition", R"("position": [1, 2])", "/Hero/Hand", "position", "array of 3 numbers"},
         BrokenTree{"MissingPrototype", R"("children": [{"prototype": "Ghost"}])", "/Hero/Hand/?", "prototype",
                    "Ghost.json"},
+        BrokenTree{"RunTimeState", R"("components": [{"type": "Gauge", "range": 5, "reading": 3}])", "/Hero/Hand",
+                   "Gauge.reading", "is read-only"},
+        BrokenTree{"RunTimeStateThatIsInherited", R"("components": [{"type": "Dial", "lastSeen": null}])",
+                   "/Hero/Hand", "Dial.lastSeen", "is read-only"},
+        BrokenTree{"RunTimeStateOfARecord", R"("components": [{"type": "Gauge", "calibration": {"drift": 1}}])",
+                   "/Hero/Hand", "Gauge.calibration", ".drift: is read-only"},
+        BrokenTree{"RunTimeStateSetOnAPrototypeInstance",
+                   R"("children": [{"prototype": "Meter", "components": [{"type": "Gauge", "reading": 3}]}])",
+                   "/Hero/Hand/Meter", "Gauge.reading", "is read-only"},
         BrokenTree{"SyntaxError", "{\"name\": \"Hero\",\n \"children\": [\n  {\"name\": \"Hand\",, }]}", "", "",
                    "not valid JSON at line 3", true}),
     CaseName{});
@@ -137,6 +149,23 @@ TEST_F(ContentErrors, ASceneFileNamesItsOwnErrorsAndLoadsNothing) {
         EXPECT_NE(error.find(part), std::string::npos) << part << " missing from: " << error;
     EXPECT_EQ(world_.objectCount(), 0u);
     EXPECT_TRUE(journal().empty());
+}
+
+TEST_F(ContentErrors, ASceneThatSetsRunTimeStateIsRefusedAndTheSettingsAroundItAreRead) {
+    addScene("Dials", {{{"name", "Good"}, {"components", {{{"type", "Dial"}, {"range", 4}, {"turns", 2}}}}},
+                       {{"name", "Bad"}, {"components", {{{"type", "Dial"}, {"reading", 9}}}}}});
+    LogCapture log;
+    const std::string error = world_.scenes().loadNow("Dials");
+    for (const std::string part : {"Dials.json", "/Bad", "Dial.reading", "is read-only"})
+        EXPECT_NE(error.find(part), std::string::npos) << part << " missing from: " << error;
+    EXPECT_EQ(world_.objectCount(), 0u);
+
+    addScene("Dials", {{{"name", "Good"}, {"components", {{{"type", "Dial"}, {"range", 4}, {"turns", 2}}}}}});
+    loadNow("Dials");
+    const Dial& dial = *world_.find("/Good")->getComponent<Dial>();
+    EXPECT_EQ(dial.range, 4);
+    EXPECT_EQ(dial.turns, 2);
+    EXPECT_EQ(dial.reading, -1) << "state keeps its built-in value";
 }
 
 TEST_F(ContentErrors, AReadTreeIsNotLiveUntilAdopted) {
