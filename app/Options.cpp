@@ -108,6 +108,18 @@ constexpr std::array flags{
                    o.screenshot = std::filesystem::path(value);
                    return std::nullopt;
                }},
+    OptionFlag{"--window", "WIDTHxHEIGHT", "the window's size, from 320x240 to 7680x4320 (default 1280x720)",
+               [](Options& o, std::string_view value) -> std::optional<std::string> {
+                   const std::size_t cross = value.find('x');
+                   auto width = parseWholeNumber<int>(value.substr(0, cross));
+                   auto height = cross == std::string_view::npos ? std::nullopt
+                                                                 : parseWholeNumber<int>(value.substr(cross + 1));
+                   if (!width || !height || *width < 320 || *height < 240 || *width > 7680 || *height > 4320) {
+                       return notA(value, "a size from 320x240 to 7680x4320");
+                   }
+                   o.window = WindowSize{*width, *height};
+                   return std::nullopt;
+               }},
     OptionFlag{"--audio-out", "FILE.wav", "write the sound the game plays to a wave file instead of the speakers",
                [](Options& o, std::string_view value) -> std::optional<std::string> {
                    if (value.empty()) {

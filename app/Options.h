@@ -14,6 +14,13 @@
 
 namespace app {
 
+// A window's size in window units, as --window gives it.
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+    friend bool operator==(const WindowSize&, const WindowSize&) = default;
+};
+
 // Everything the command line can ask of one run. An empty optional means the flag was not given.
 struct Options {
     bool headless = false;                           // no window, null renderer and audio, fixed frame time
@@ -26,6 +33,7 @@ struct Options {
     std::optional<engine::DateTime> clock;           // the local clock's start; it then runs with real time
     bool quiet = false;                              // drop info log lines
     std::optional<std::filesystem::path> screenshot; // a PNG of the last frame, written when the run ends
+    std::optional<WindowSize> window;                // the window's size; 1280x720 when not given
     std::optional<std::filesystem::path> audioOut;   // the sound played, written as a wave file
     std::optional<std::filesystem::path> ads;        // the simulated ad networks' settings
     bool showHelp = false;                           // print usageText() and exit

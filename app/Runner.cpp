@@ -101,7 +101,12 @@ int Runner::run() {
     std::optional<engine::Window> window;
     if (!options_.headless) {
         try {
-            window.emplace(engine::WindowSettings{});
+            engine::WindowSettings settings;
+            if (options_.window) {
+                settings.width = options_.window->width;
+                settings.height = options_.window->height;
+            }
+            window.emplace(settings);
         } catch (const std::exception& e) {
             report(std::string("cannot open a window: ") + e.what() + " (run with --headless where there is no screen)");
             return 1;

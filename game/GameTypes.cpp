@@ -7,6 +7,7 @@
 #include "engine/ui/UiTypes.h"
 #include "game/combat/CombatTypes.h"
 #include "game/level/LevelTypes.h"
+#include "game/menu/RegisterMenu.h"
 #include "game/progress/AudioServiceTypes.h"
 #include "game/progress/ProgressTypes.h"
 #include "game/rewards/RewardsTypes.h"
@@ -23,5 +24,6 @@ void registerAllTypes(engine::TypeRegistry& types) {
     registerCombatTypes(types);
     registerLevelTypes(types);
     registerRewardsTypes(types);
+    registerMenuTypes(types);
 }
 }  // namespace game

@@ -36,6 +36,8 @@ TEST(OptionsTest, ReadsEveryFlagInBothForms) {
         {{"--quiet"}, with([](Options& o) { o.quiet = true; })},
         {{"--screenshot", "shot.png"}, with([](Options& o) { o.screenshot = "shot.png"; })},
         {{"--audio-out=out.wav"}, with([](Options& o) { o.audioOut = "out.wav"; })},
+        {{"--window", "800x600"}, with([](Options& o) { o.window = WindowSize{800, 600}; })},
+        {{"--window=320x240"}, with([](Options& o) { o.window = WindowSize{320, 240}; })},
         {{"--ads", "ads.json"}, with([](Options& o) { o.ads = "ads.json"; })},
         {{"--help"}, with([](Options& o) { o.showHelp = true; })},
         {{"--version"}, with([](Options& o) { o.showVersion = true; })},
@@ -81,6 +83,10 @@ TEST(OptionsTest, NamesTheFlagAndValueThatIsWrong) {
         {{"--scene="}, R"(--scene: "" is not a scene name)"},
         {{"--save-dir="}, R"(--save-dir: "" is not a folder)"},
         {{"--script", ""}, R"(--script: "" is not a file)"},
+        {{"--window", "800"}, R"(--window: "800" is not a size from 320x240 to 7680x4320)"},
+        {{"--window", "800x"}, R"(--window: "800x" is not a size from 320x240 to 7680x4320)"},
+        {{"--window", "100x100"}, R"(--window: "100x100" is not a size from 320x240 to 7680x4320)"},
+        {{"--window", "800x600x2"}, R"(--window: "800x600x2" is not a size from 320x240 to 7680x4320)"},
         {{"--quiet", "--frames", "5", "--quiet"}, "--quiet is given more than once"},
     };
     for (const auto& [args, expected] : cases) {
