@@ -433,8 +433,12 @@ def belts_panel():
                                 label("Number", f"BELT {i + 1}", (0.5, 0.5), (0, -30), (200, 44), font=32),
                                 label("Name", name, (0.5, 0.5), (0, -74), (200, 30), font=20, color=GREY),
                                 lock_overlay()]))
-    return panel("Belts", [back_button(), *title("ADVENTURE", "Choose a belt: each holds five fights"),
+    tree = panel("Belts", [back_button(), *title("ADVENTURE", "Choose a belt: each holds five fights"),
                            node("Cards", [stretch()], cards)], backdrop=DIM)
+    tree["components"].append({"type": "Beltselection",
+                               "beltButtons": [f"/Belts/Cards/Belt{i + 1}" for i in range(len(BELTS))],
+                               "beltLockedImg": [f"/Belts/Cards/Belt{i + 1}/Lock" for i in range(len(BELTS))]})
+    return tree
 
 
 def level_cards(count, width, step, caption):

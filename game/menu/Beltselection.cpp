@@ -7,7 +7,9 @@
 
 namespace game {
 
-void Beltselection::start() {
+void Beltselection::onEnable() {
+    if (locksShown_) return;
+    locksShown_ = true;
     menu::showLocks(beltButtons, beltLockedImg, world().store().getInt(keys::beltunlock, 1), *this);
 }
 

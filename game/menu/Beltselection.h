@@ -30,8 +30,11 @@ public:
     void Selectbelt(int _beltType);
 
 protected:
-    // The lock display, once, when the list is first shown.
-    void start() override;
+    // The lock display, once, when the list is first shown (in that same frame).
+    void onEnable() override;
+
+private:
+    bool locksShown_ = false;
 };
 
 }  // namespace game

@@ -7,7 +7,9 @@
 
 namespace game::menu {
 
-void LevelList::start() {
+void LevelList::onEnable() {
+    if (locksShown_) return;
+    locksShown_ = true;
     engine::ProgressStore& store = world().store();
     const std::string key = unlockKey();
     const int unlocked = store.getInt(key, 1);

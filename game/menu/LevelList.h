@@ -20,7 +20,8 @@ public:
     void selectLevel(int levelNumber);
 
 protected:
-    void start() override;
+    // The lock display, the first time the list is shown (in that same frame, so no frame shows it unlocked).
+    void onEnable() override;
 
     // The list's buttons in level order and their parallel lock images.
     virtual const std::vector<engine::Handle<engine::Button>>& buttons() const = 0;
@@ -29,6 +30,9 @@ protected:
     virtual std::string unlockKey() const = 0;
     // The static level number the level scene reads.
     virtual int& chosenLevel() = 0;
+
+private:
+    bool locksShown_ = false;
 };
 
 }  // namespace game::menu
