@@ -70,9 +70,9 @@ WEAPON_LADDERS = ["WeaponUpgradeBat", "WeaponUpgradePipe", "WeaponUpgradeHammer"
 # cameras look along -z), the weapons further along the street where CM2 looks.
 FIGHTER_SPOT = [0, 0.22, 0]
 OPPONENT_SPOT = [-2.5, 0.22, 0]
-WEAPON_SPOT = [12, 1.35, 0]
-FIGHTER_YAW = 0    # the models face the camera (+z) unturned
-OPPONENT_YAW = 25  # turned a little toward the fighter
+WEAPON_SPOT = [12, 1.42, 0]
+FIGHTER_YAW = 50     # the models face screen right unturned; turned toward the camera and the opponent
+OPPONENT_YAW = 130
 # The carousel's controls sit around the stand, which the cameras put this far across the screen.
 STAND_X = 0.36
 
@@ -174,9 +174,9 @@ def panel(name, children, active=False, backdrop=None):
     return node(name, components, children, active=active)
 
 
-def bar(name, path, anchor, pos, size, color, maximum):
+def bar(name, path, anchor, pos, size, color, maximum, track=(0, 0, 0, 0.5)):
     """A display bar: a slider nobody drags, its fill stretched to the value."""
-    return node(name, [rect(anchor, pos, size), image([0, 0, 0, 0.5], raycast=False),
+    return node(name, [rect(anchor, pos, size), image(list(track), raycast=False),
                        {"type": "Slider", "interactable": False, "transition": "None", "minValue": 0,
                         "maxValue": maximum, "value": 0, "fillRect": f"{path}/{name}/FillArea/Fill"}],
                 [node("FillArea", [stretch()], [node("Fill", [stretch(), image(color, raycast=False)])])])
@@ -191,9 +191,21 @@ def volume_slider(name, path, pos):
                  node("HandleArea", [stretch()], [node("Handle", [rect((1, 0.5), (0, 0), (24, 46)), image(WHITE)])])])
 
 
+def padlock(name, pos):
+    """A padlock drawn from rectangles: a shackle of three bars over a body with a keyhole."""
+    metal = [0.62, 0.64, 0.72, 1]
+    return node(name, [rect((0.5, 0.5), pos, (56, 64))], [
+        node("ShackleLeft", [rect((0.5, 0.5), (-16, 14), (8, 30)), image(metal, raycast=False)]),
+        node("ShackleRight", [rect((0.5, 0.5), (16, 14), (8, 30)), image(metal, raycast=False)]),
+        node("ShackleTop", [rect((0.5, 0.5), (0, 27), (40, 8)), image(metal, raycast=False)]),
+        node("Body", [rect((0.5, 0.5), (0, -12), (52, 38)), image(metal, raycast=False), outline(1)]),
+        node("Keyhole", [rect((0.5, 0.5), (0, -10), (8, 16)), image([0.1, 0.1, 0.14, 1], raycast=False)])])
+
+
 def lock_overlay():
-    return node("Lock", [stretch(), image([0.03, 0.03, 0.06, 0.8], raycast=False)],
-                [label("Text", "LOCKED", (0.5, 0.5), (0, 0), (200, 34), font=22, color=GREY)], active=False)
+    return node("Lock", [stretch(), image([0.05, 0.055, 0.08, 0.94], raycast=False)], [
+        padlock("Padlock", (0, 18)),
+        label("Text", "LOCKED", (0.5, 0.5), (0, -40), (200, 30), font=20, color=GREY)], active=False)
 
 
 def coin_icon(name, anchor, pos, size=22):
@@ -239,7 +251,7 @@ def stage():
         opponents.append(node(name.title(), children=[{"prototype": f"FighterModel{model}", "overrides": overrides}],
                               active=False, position=OPPONENT_SPOT, rotation=[0, OPPONENT_YAW, 0]))
     weapons = [node(f"Weapon{i}", [{"type": "DisplayTurntable", "degreesPerSecond": 35}],
-                    [{"prototype": hand, "position": [0, 0, 0], "rotation": [0, 0, 28], "scale": [1.5, 1.5, 1.5]}],
+                    [{"prototype": hand, "position": [0, 0, 0], "rotation": [0, 0, 28], "scale": [1.3, 1.3, 1.3]}],
                     active=False, position=WEAPON_SPOT) for i, (_, hand, _) in enumerate(WEAPONS)]
 
     buildings = []
@@ -249,10 +261,11 @@ def stage():
         height = [7, 9, 6, 10, 8, 7.5][i % 6]
         buildings.append(mesh(f"Building{i + 1}", [x + 0.0, height / 2, -7.5], "Box", colours[i % 6],
                               size=[3.9, height, 4]))
-    graffiti = [mesh("Tag1", [-1.2, 2.2, -5.48], "Box", [0.85, 0.3, 0.55, 1], size=[2.4, 1.0, 0.02]),
-                mesh("Tag2", [3.4, 1.6, -5.48], "Box", [0.2, 0.7, 0.75, 1], size=[1.6, 1.4, 0.02]),
-                mesh("Tag3", [10.4, 2.4, -5.48], "Box", [0.95, 0.62, 0.1, 1], size=[2.8, 0.9, 0.02]),
-                mesh("Tag4", [14.2, 1.8, -5.48], "Box", [0.4, 0.75, 0.3, 1], size=[1.4, 1.2, 0.02])]
+    graffiti = [mesh("Tag1", [-6.0, 2.2, -5.37], "Box", [0.85, 0.3, 0.55, 1], size=[2.4, 1.0, 0.02]),
+                mesh("Tag2", [5.6, 1.6, -5.37], "Box", [0.2, 0.7, 0.75, 1], size=[1.6, 1.4, 0.02]),
+                mesh("ShopBoard", [WEAPON_SPOT[0] - 0.2, 1.75, -5.36], "Box", [0.58, 0.62, 0.72, 1], size=[3.4, 2.3, 0.03]),
+                mesh("ShopSign", [WEAPON_SPOT[0] - 0.2, 3.15, -5.36], "Box", [0.95, 0.62, 0.1, 1], size=[3.4, 0.4, 0.03]),
+                mesh("Tag4", [16.5, 1.8, -5.37], "Box", [0.4, 0.75, 0.3, 1], size=[1.4, 1.2, 0.02])]
     lamps = []
     for i, x in enumerate([-4.5, 4.5, 16.5]):
         lamps.append(mesh(f"Post{i + 1}", [x, 2.0, -4.6], "Cylinder", [0.15, 0.15, 0.17, 1], radius=0.07,
@@ -282,7 +295,7 @@ def stage():
         node("CM1", [{"type": "VirtualCamera", "priority": 12, "fieldOfView": 40}],
              position=[-0.9, 1.45, 5.4], rotation=[5, 180, 0]),
         node("CM2", [{"type": "VirtualCamera", "priority": 10, "fieldOfView": 40}],
-             position=[WEAPON_SPOT[0] - 0.55, 1.5, 3.2], rotation=[6, 180, 0]),
+             position=[WEAPON_SPOT[0] - 0.75, 1.55, 4.4], rotation=[3, 180, 0]),
         node("Sun", [{"type": "Light", "intensity": 1.05, "ambientColor": [0.4, 0.42, 0.52, 1]}],
              rotation=[42, -30, 0]),
         street,
@@ -292,8 +305,8 @@ def stage():
         node("VersusStage", children=[stand("Stand", [OPPONENT_SPOT[0], 0, 0], 0.85, [0.85, 0.2, 0.15, 1]),
                                       node("Opponents", children=opponents)], active=False),
         node("WeaponStand", children=[
-            mesh("Pedestal", [WEAPON_SPOT[0], 0.45, 0], "Cylinder", [0.24, 0.26, 0.34, 1], radius=0.35, height=0.9),
-            mesh("Ring", [WEAPON_SPOT[0], 0.92, 0], "Cylinder", [0.95, 0.62, 0.1, 1], radius=0.42, height=0.05),
+            mesh("Pedestal", [WEAPON_SPOT[0], 0.4, 0], "Cylinder", [0.24, 0.26, 0.34, 1], radius=0.32, height=0.8),
+            mesh("Ring", [WEAPON_SPOT[0], 0.82, 0], "Cylinder", [0.95, 0.62, 0.1, 1], radius=0.4, height=0.05),
             node("Spot", position=WEAPON_SPOT),
             node("Weapons", children=weapons)]),
     ])
@@ -491,7 +504,7 @@ def loading_screen():
     path = "/LoadingScreen"
     return panel("LoadingScreen", [
         label("Title", "LOADING", (0.5, 0.5), (0, 110), (900, 80), font=56, color=YELLOW, outlined=True),
-        bar("Bar", path, (0.5, 0.5), (0, 10), (640, 26), ORANGE, 1),
+        bar("Bar", path, (0.5, 0.5), (0, 10), (640, 26), ORANGE, 1, track=NAVY_LIGHT),
         label("Percent", "0%", (0.5, 0.5), (0, -44), (300, 44), font=34),
         label("Tip", "Tip: a run started with a double tap ends in a flying kick", (0.5, 0.5), (0, -150),
               (1000, 32), font=22, color=GREY),
@@ -521,15 +534,15 @@ def versus_side(name, anchor, x, heading, item, names, path, maxima):
     here = f"{path}/{name}"
     rows = []
     for i, (bar_name, caption) in enumerate([("Attack", "ATTACK"), ("Speed", "SPEED"), ("Health", "HEALTH")]):
-        y = -8 - i * 46
+        y = -2 - i * 42
         rows += [label(f"{bar_name}Label", caption, (0.5, 0.5), (-180, y), (110, 28), font=18, color=GREY,
                        align="MiddleLeft", pivot=(0, 0.5)),
                  bar(f"{bar_name}Bar", here, (0.5, 0.5), (50, y), (240, 18), ORANGE if i == 0 else
                      (BLUE if i == 1 else GREEN), maxima[i])]
-    return node(name, [rect(anchor, (x, 138), (400, 210)), image(NAVY, raycast=False)], [
-        label("Heading", heading, (0.5, 1), (-180, -26), (200, 28), font=18, color=GREY, align="MiddleLeft",
+    return node(name, [rect(anchor, (x, 144), (400, 236)), image(NAVY, raycast=False)], [
+        label("Heading", heading, (0.5, 1), (-180, -24), (200, 28), font=18, color=GREY, align="MiddleLeft",
               pivot=(0, 0.5)),
-        label("Name", names[0], (0.5, 1), (-180, -60), (360, 40), font=32, align="MiddleLeft", pivot=(0, 0.5),
+        label("Name", names[0], (0.5, 1), (-180, -56), (360, 40), font=32, align="MiddleLeft", pivot=(0, 0.5),
               outlined=True, extra=[{"type": "ShownItemName", "item": item, "names": names}]),
         *rows])
 
@@ -580,7 +593,7 @@ def focus_highlight():
              ("Left", (0, 0), (0, 1), (0, 0.5), (5, 0)), ("Right", (1, 0), (1, 1), (1, 0.5), (5, 0))]
     return node("FocusHighlight", [rect((0, 0), (0, 0), (10, 10))], [
         node(name, [{"type": "RectTransform", "anchorMin": list(low), "anchorMax": list(high), "pivot": list(pivot),
-                     "anchoredPosition": [0, 0], "sizeDelta": list(size)}, image(YELLOW, raycast=False)])
+                     "anchoredPosition": [0, 0], "sizeDelta": list(size)}, image(WHITE, raycast=False), outline(1)])
         for name, low, high, pivot, size in edges], active=False)
 
 
