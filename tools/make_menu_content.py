@@ -550,7 +550,7 @@ def versus_side(name, anchor, x, heading, item, names, path, maxima):
 def versus_panel():
     path = "/Versus"
     opponents = [name for name, _, _ in OPPONENTS]
-    reroll = node("Reroll", [stretch(), image([0.03, 0.04, 0.07, 0.85])], [
+    reroll = node("SearchAgain", [stretch(), image([0.03, 0.04, 0.07, 0.85])], [
         label("Text", "SEARCHING AGAIN...", (0.5, 0.5), (0, 0), (800, 60), font=40, color=YELLOW, outlined=True)],
         active=False)
     tree = panel("Versus", [
@@ -571,7 +571,7 @@ def versus_panel():
     ])
     tree["components"].append({
         "type": "Multiplayer",
-        "LoadingScreenforrespwan": f"{path}/Reroll", "Oppfoundtxt": f"{path}/Found",
+        "LoadingScreenforrespwan": f"{path}/SearchAgain", "Oppfoundtxt": f"{path}/Found",
         "PlayerAttackFillBar": f"{path}/You/AttackBar", "PlayerSpeedFillBar": f"{path}/You/SpeedBar",
         "PlayerHealthFillBar": f"{path}/You/HealthBar",
         "EnemyAttackFillbar": f"{path}/Rival/AttackBar", "EnemySpeedFillBar": f"{path}/Rival/SpeedBar",
