@@ -182,11 +182,12 @@ def bar(name, path, anchor, pos, size, color, maximum, track=(0, 0, 0, 0.5)):
                 [node("FillArea", [stretch()], [node("Fill", [stretch(), image(color, raycast=False)])])])
 
 
-def volume_slider(name, path, pos):
+def volume_slider(name, path, pos, extra=()):
     here = f"{path}/{name}"
     return node(name, [rect((0.5, 0.5), pos, (340, 22)), image(NAVY_LIGHT),
                        {"type": "Slider", "transition": "None", "minValue": 0.0001, "maxValue": 1, "value": 0.75,
-                        "fillRect": f"{here}/FillArea/Fill", "handleRect": f"{here}/HandleArea/Handle"}],
+                        "fillRect": f"{here}/FillArea/Fill", "handleRect": f"{here}/HandleArea/Handle"}]
+                + list(extra),
                 [node("FillArea", [stretch()], [node("Fill", [stretch(), image(ORANGE, raycast=False)])]),
                  node("HandleArea", [stretch()], [node("Handle", [rect((1, 0.5), (0, 0), (24, 46)), image(WHITE)])])])
 
@@ -355,10 +356,11 @@ def modes_panel():
 
 
 def carousel_controls(path, item, names):
-    """The arrows, the shown item's name and its price label around the stand."""
+    """The arrows, the shown item's name and its price label around the stand. The focus starts on the next
+    arrow unless a buy or select button is shown."""
     return [
         button("Previous", "\u25c0", (STAND_X, 0.5), (-186, 40), (74, 96), NAVY, font=36),
-        button("Next", "\u25b6", (STAND_X, 0.5), (186, 40), (74, 96), NAVY, font=36),
+        button("Next", "\u25b6", (STAND_X, 0.5), (186, 40), (74, 96), NAVY, font=36, extra=[{"type": "FocusStart"}]),
         label("ItemName", names[0], (STAND_X, 0), (0, 214), (360, 50), font=40, outlined=True,
               extra=[{"type": "ShownItemName", "item": item, "names": names}]),
         node("PricePill", [rect((STAND_X, 0), (0, 166), (220, 42)), image(NAVY, raycast=False)], [
@@ -486,7 +488,7 @@ def settings_panel():
         y = 104 - i * 86
         rows += [label(f"{name}Label", caption, (0.5, 0.5), (-300, y), (150, 34), font=24, color=GREY,
                        align="MiddleLeft", pivot=(0, 0.5)),
-                 volume_slider(f"{name}Slider", path, (10, y)),
+                 volume_slider(f"{name}Slider", path, (10, y), [{"type": "FocusStart"}] if i == 0 else []),
                  label(f"{name}Value", "75 %", (0.5, 0.5), (300, y), (110, 34), font=24, align="MiddleRight",
                        pivot=(1, 0.5))]
     links = [button(f"Link{caption.title()}", caption, (0.5, 0.5), (-212 + i * 212, -150), (192, 60), NAVY_LIGHT,
