@@ -204,7 +204,7 @@ def padlock(name, pos):
 
 
 def lock_overlay():
-    return node("Lock", [stretch(), image([0.05, 0.055, 0.08, 0.94], raycast=False)], [
+    return node("Lock", [stretch(), image([0.08, 0.085, 0.12, 1.0], raycast=False)], [
         padlock("Padlock", (0, 18)),
         label("Text", "LOCKED", (0.5, 0.5), (0, -40), (200, 30), font=20, color=GREY)], active=False)
 
