@@ -63,6 +63,8 @@ private:
         for (int i = 0; i < 120; ++i) roots += std::string(i ? "," : "") + R"({"name": "Root)" + std::to_string(i) + R"("})";
         write("scenes/ManyRoots.json", R"({"objects": [)" + roots + "]}");
         write("assets/LinkBad.json", R"({"type": "UrlScriptable", "Url": "file:///etc/passwd", "icon": ""})");
+        write("assets/LadderShort.json", R"({"type": "PlayerUpgradeManager", "PlayerDamage": [100, 200],
+                                            "damagevalues": [0.5]})");
     }
     void write(const std::string& relative, const std::string& text) const {
         std::ofstream(dir_ / relative, std::ios::binary) << text;

@@ -235,3 +235,27 @@ TEST(Upgrades, AFighterNotOwnedShowsNoUpgradeButtons) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST(UpgradeAssets, AMissingOrUnsoundLadderIsAnErrorNamingItAndSellsNothing) {
+    MenuTestWorld env;
+    env.world.store().setInt("coins", 1000);
+    engine::SceneObject& holder = env.world.createObject("Upgrades");
+    holder.setActive(false);
+    auto* upgrades = holder.addComponent<PlayerUpgradeSystem>();
+    upgrades->Upgrade = {"LadderShort", "Nowhere"};
+    holder.setActive(true);
+    env.world.frame(MenuTestWorld::Frame);
+
+    EXPECT_TRUE(env.log.has(engine::log::Level::Error, {"LadderShort", "2 priced steps but only 1 step values"}))
+        << env.log.dump();
+    EXPECT_TRUE(env.log.has(engine::log::Level::Error, {"\"Nowhere\"", "no PlayerUpgradeManager asset"}));
+    upgrades->Upgradedamage();
+    EXPECT_EQ(env.world.store().getInt("coins"), 1000);
+    EXPECT_FALSE(env.world.store().hasKey("Playerdmglevel0"));
+}
+
+}  // namespace
+}  // namespace game::testing
