@@ -51,16 +51,20 @@ BELTS = [("ROOKIE", [0.92, 0.92, 0.9, 1]), ("STREET", [0.95, 0.8, 0.15, 1]), ("C
 LEVELS_PER_BELT = 5
 DESTRUCTION_LEVELS = 3
 MONSTER_LEVELS = 3
-# The versus opponents in index order: a name, the fighter model they are built on and their clothes.
+# The versus opponents in index order: a name, the fighter model they are built on, their trousers and the
+# parts of their top with its colour.
+LEGS = ["Hips", "Hips/LegL", "Hips/LegL/ShinL", "Hips/LegR", "Hips/LegR/ShinR"]
 OPPONENTS = [
-    ("VIPER", 2, {"Hips": [0.1, 0.1, 0.12, 1], "Hips/Spine": [0.1, 0.32, 0.16, 1],
-                  "Hips/Spine/ArmL/SleeveL": [0.1, 0.32, 0.16, 1], "Hips/Spine/ArmR/SleeveR": [0.1, 0.32, 0.16, 1]}),
-    ("TANK", 3, {"Hips": [0.3, 0.28, 0.22, 1], "Hips/Spine": [0.36, 0.39, 0.2, 1],
-                 "Hips/Spine/ArmL": [0.36, 0.39, 0.2, 1], "Hips/Spine/ArmR": [0.36, 0.39, 0.2, 1]}),
-    ("BLAZE", 0, {"Hips": [0.15, 0.15, 0.18, 1], "Hips/Spine": [0.95, 0.45, 0.1, 1]}),
-    ("GHOST", 1, {"Hips": [0.2, 0.2, 0.24, 1], "Hips/Spine": [0.86, 0.86, 0.9, 1],
-                  "Hips/Spine/Hood": [0.75, 0.75, 0.8, 1], "Hips/Spine/Pocket": [0.75, 0.75, 0.8, 1],
-                  "Hips/Spine/ArmL": [0.86, 0.86, 0.9, 1], "Hips/Spine/ArmR": [0.86, 0.86, 0.9, 1]}),
+    ("VIPER", 2, [0.1, 0.1, 0.12, 1], {"Hips/Spine": [0.1, 0.32, 0.16, 1],
+                                       "Hips/Spine/ArmL/SleeveL": [0.1, 0.32, 0.16, 1],
+                                       "Hips/Spine/ArmR/SleeveR": [0.1, 0.32, 0.16, 1]}),
+    ("TANK", 3, [0.3, 0.28, 0.22, 1], {"Hips/Spine": [0.36, 0.39, 0.2, 1], "Hips/Spine/ArmL": [0.36, 0.39, 0.2, 1],
+                                       "Hips/Spine/ArmR": [0.36, 0.39, 0.2, 1]}),
+    ("BLAZE", 0, [0.15, 0.15, 0.18, 1], {"Hips/Spine": [0.95, 0.45, 0.1, 1]}),
+    ("GHOST", 1, [0.2, 0.2, 0.24, 1], {"Hips/Spine": [0.86, 0.86, 0.9, 1], "Hips/Spine/Hood": [0.75, 0.75, 0.8, 1],
+                                       "Hips/Spine/Pocket": [0.75, 0.75, 0.8, 1],
+                                       "Hips/Spine/ArmL": [0.86, 0.86, 0.9, 1],
+                                       "Hips/Spine/ArmR": [0.86, 0.86, 0.9, 1]}),
 ]
 LINKS = [("WEBSITE", "LinkWebsite"), ("PRIVACY", "LinkPrivacy"), ("SUPPORT", "LinkSupport")]
 FIGHTER_LADDERS = [f"PlayerUpgradeFighter{i}" for i in range(4)]
@@ -246,7 +250,8 @@ def stage():
     fighters = [node(f"Fighter{i}", children=[{"prototype": f"FighterModel{i}"}], active=False,
                      position=FIGHTER_SPOT, rotation=[0, FIGHTER_YAW, 0]) for i in range(4)]
     opponents = []
-    for name, model, clothes in OPPONENTS:
+    for name, model, trousers, top in OPPONENTS:
+        clothes = {part: trousers for part in LEGS} | top
         overrides = {part: {"components": [{"type": "MeshRenderer", "material": {"color": color}}]}
                      for part, color in clothes.items()}
         opponents.append(node(name.title(), children=[{"prototype": f"FighterModel{model}", "overrides": overrides}],
@@ -264,8 +269,10 @@ def stage():
                               size=[3.9, height, 4]))
     graffiti = [mesh("Tag1", [-6.0, 2.2, -5.37], "Box", [0.85, 0.3, 0.55, 1], size=[2.4, 1.0, 0.02]),
                 mesh("Tag2", [5.6, 1.6, -5.37], "Box", [0.2, 0.7, 0.75, 1], size=[1.6, 1.4, 0.02]),
-                mesh("ShopBoard", [WEAPON_SPOT[0] - 0.2, 1.75, -5.36], "Box", [0.58, 0.62, 0.72, 1], size=[3.4, 2.3, 0.03]),
-                mesh("ShopSign", [WEAPON_SPOT[0] - 0.2, 3.15, -5.36], "Box", [0.95, 0.62, 0.1, 1], size=[3.4, 0.4, 0.03]),
+                mesh("ShopBoard", [WEAPON_SPOT[0] - 0.2, 1.75, -5.36], "Box", [0.58, 0.62, 0.72, 1],
+                     size=[3.4, 2.3, 0.03]),
+                mesh("ShopSign", [WEAPON_SPOT[0] - 0.2, 3.15, -5.36], "Box", [0.95, 0.62, 0.1, 1],
+                     size=[3.4, 0.4, 0.03]),
                 mesh("Tag4", [16.5, 1.8, -5.37], "Box", [0.4, 0.75, 0.3, 1], size=[1.4, 1.2, 0.02])]
     lamps = []
     for i, x in enumerate([-4.5, 4.5, 16.5]):
@@ -551,7 +558,7 @@ def versus_side(name, anchor, x, heading, item, names, path, maxima):
 
 def versus_panel():
     path = "/Versus"
-    opponents = [name for name, _, _ in OPPONENTS]
+    opponents = [name for name, *_ in OPPONENTS]
     reroll = node("SearchAgain", [stretch(), image([0.03, 0.04, 0.07, 0.85])], [
         label("Text", "SEARCHING AGAIN...", (0.5, 0.5), (0, 0), (800, 60), font=40, color=YELLOW, outlined=True)],
         active=False)
@@ -774,7 +781,7 @@ def main_menu():
         mode_list("MenuMonsterLevels", "MonsterLevels", "MonsterMode", MONSTER_LEVELS),
         instance("MenuSettings", overrides=settings_overrides),
         instance("MenuVersus", components=[{"type": "Multiplayer", "Enemylist": [
-            f"/Stage/VersusStage/Opponents/{name.title()}" for name, _, _ in OPPONENTS]}], overrides=clicks({
+            f"/Stage/VersusStage/Opponents/{name.title()}" for name, *_ in OPPONENTS]}], overrides=clicks({
                 "Back": [hub("backbtn"), hub("resettimer")],
                 "Reroll": [on("Multiplayer", "Respawn", f"{c}/Versus")]})),
         instance("MenuTopBar"),

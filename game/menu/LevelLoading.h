@@ -14,7 +14,6 @@ class World;
 namespace game::menu {
 
 inline constexpr std::string_view LevelScene = "01_Game";
-inline constexpr std::string_view MenuScene = "MainMenu";
 
 // Begins the load with the time scale at 1 and shows MainMangaer's LoadingScreen, then once a frame sets its
 // slider and percentage text until the load is done. A load that fails is logged and the loading screen

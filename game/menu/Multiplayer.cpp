@@ -104,7 +104,8 @@ void Multiplayer::Respawn() {
 engine::Routine Multiplayer::reroll() {
     CurrencyManager* coins = CurrencyManager::instance.get();
     if (!coins) {
-        engine::log::error(describeOwner(*this) + ": no CurrencyManager in play, so the balance for a re-roll is unknown");
+        engine::log::error(describeOwner(*this) +
+                           ": no CurrencyManager in play, so the balance for a re-roll is unknown");
         co_return;
     }
     if (coins->GetCoins() < RerollCoins) co_return;

@@ -194,7 +194,8 @@ void WeaponUpgradeSystem::buy(Value value) {
     if (weaponstatusatstart* status = weaponstatusatstart::instance.get())
         status->Updatesliderandtext();
     else
-        engine::log::warning(describeOwner(*this) + ": no weaponstatusatstart in play, so the new values are not shown");
+        engine::log::warning(describeOwner(*this) +
+                             ": no weaponstatusatstart in play, so the new values are not shown");
     onstartbuttonCheck();
     coins->SubtractCoins(price);
 }

@@ -4,6 +4,8 @@
 
 namespace game {
 
-std::string levelselection::unlockKey() const { return keys::indexed(keys::lvlunlock, selections::Beltselection::beltNum); }
+std::string levelselection::unlockKey() const {
+    return keys::indexed(keys::lvlunlock, selections::Beltselection::beltNum);
+}
 
 }  // namespace game

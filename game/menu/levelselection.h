@@ -1,6 +1,7 @@
 #pragma once
 // The adventure level list of a belt: its unlock key is "lvlunlock" followed by the belt chosen last
-// (Beltselection.beltNum), so each belt's list, shown after its belt button, reads its own belt. See LevelList for the locks and the launch.
+// (Beltselection.beltNum), so each belt's list, shown after its belt button, reads its own belt. See LevelList
+// for the locks and the launch.
 
 #include "engine/core/TypeBuilder.h"
 #include "game/menu/LevelList.h"

@@ -60,7 +60,8 @@ private:
               {"name": "Loader", "components": [{"type": "loadingscreen", "LoadingScreenPercentText": "/Canvas/Percent",
                                                  "slider": "/Canvas/Bar"}]}]}]})");
         std::string roots;
-        for (int i = 0; i < 120; ++i) roots += std::string(i ? "," : "") + R"({"name": "Root)" + std::to_string(i) + R"("})";
+        for (int i = 0; i < 120; ++i)
+            roots += std::string(i ? "," : "") + R"({"name": "Root)" + std::to_string(i) + R"("})";
         write("scenes/ManyRoots.json", R"({"objects": [)" + roots + "]}");
         write("assets/LinkBad.json", R"({"type": "UrlScriptable", "Url": "file:///etc/passwd", "icon": ""})");
         write("assets/LadderShort.json", R"({"type": "PlayerUpgradeManager", "PlayerDamage": [100, 200],

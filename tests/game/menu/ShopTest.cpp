@@ -48,7 +48,8 @@ TEST_P(Carousels, StopAtBothEndsWithTheArrowsNotPressableThere) {
     env.openMenu();
     if (c.weapons) openWeaponShop(env);
     const std::string shop = c.weapons ? WeaponShop : FighterShop;
-    int& shown = c.weapons ? selections::WeaponSelection::_currentWeapon : selections::characterSelection::currentPlayer;
+    int& shown =
+        c.weapons ? selections::WeaponSelection::_currentWeapon : selections::characterSelection::currentPlayer;
     const std::string models = c.weapons ? "/Stage/WeaponStand/Weapons/Weapon" : "/Stage/FighterStand/Fighters/Fighter";
 
     env.press(shop + "/Next");

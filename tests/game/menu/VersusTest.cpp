@@ -28,7 +28,8 @@ void openModes(MenuTestWorld& env, std::uint64_t seed = 7) {
 
 int shownOpponents(MenuTestWorld& env) {
     int shown = 0;
-    for (const char* name : Opponents) shown += env.at(std::string("/Stage/VersusStage/Opponents/") + name).activeSelf();
+    for (const char* name : Opponents)
+        shown += env.at(std::string("/Stage/VersusStage/Opponents/") + name).activeSelf();
     return shown;
 }
 
@@ -51,7 +52,8 @@ TEST(VersusSearch, LastsAWholeRandomThreeToNineSecondsCountingUp) {
         while (!env.shown("/Canvas/Versus") && frames < 700) {
             env.world.frame(MenuTestWorld::Frame);
             ++frames;
-            if (env.shown("/Canvas/VersusSearch")) counted.push_back(std::stoi(env.textOf("/Canvas/VersusSearch/Countdown")));
+            if (env.shown("/Canvas/VersusSearch"))
+                counted.push_back(std::stoi(env.textOf("/Canvas/VersusSearch/Countdown")));
         }
         const double seconds = frames * MenuTestWorld::Frame;
         EXPECT_GE(seconds + 1e-9, length);
@@ -123,7 +125,9 @@ TEST(VersusPresentation, ShowsOneOpponentWithBarsInTheirRangesAndThePlayersOwn) 
         EXPECT_EQ(shownOpponents(env), 1);
         const int opponent = selections::Multiplayer::selectedenemy;
         EXPECT_TRUE(env.at(std::string("/Stage/VersusStage/Opponents/") + Opponents[opponent]).activeSelf());
-        const auto bar = [&](const std::string& name) { return env.component<engine::Slider>("/Canvas/Versus/" + name).value(); };
+        const auto bar = [&](const std::string& name) {
+            return env.component<engine::Slider>("/Canvas/Versus/" + name).value();
+        };
         EXPECT_GE(bar("Rival/AttackBar"), 70);
         EXPECT_LE(bar("Rival/AttackBar"), 99);
         EXPECT_GE(bar("Rival/SpeedBar"), 60);
