@@ -23,5 +23,6 @@ void registerAllTypes(engine::TypeRegistry& types) {
     registerPickupTypes(types);
     registerHudTypes(types);
     registerLevelTypes(types);
+    registerMenuTypes(types);
 }
 }  // namespace game

@@ -21,4 +21,5 @@ void registerEnemyTypes(engine::TypeRegistry& types);
 void registerPickupTypes(engine::TypeRegistry& types);
 void registerHudTypes(engine::TypeRegistry& types);
 void registerLevelTypes(engine::TypeRegistry& types);
+void registerMenuTypes(engine::TypeRegistry& types);
 }  // namespace game

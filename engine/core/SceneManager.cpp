@@ -73,8 +73,12 @@ bool SceneManager::work(SceneLoad& load, std::size_t budget) {
             if (!load.document_.is_object() || !load.document_.contains("objects") ||
                 !load.document_["objects"].is_array())
                 throw ContentError(file, "", "objects", "a scene is an object with an \"objects\" array");
-            for (auto it = load.document_.begin(); it != load.document_.end(); ++it)
+            for (auto it = load.document_.begin(); it != load.document_.end(); ++it) {
+                // A generated scene names the tool that writes it in "generatedBy", for its readers.
+                if (it.key() == "generatedBy" && it.value().is_string() && !it.value().get<std::string>().empty())
+                    continue;
                 if (it.key() != "objects") throw ContentError(file, "", it.key(), "unknown key in a scene file");
+            }
             load.reader_ = std::make_unique<TreeReader>(world_, file);
             load.stage_ = SceneLoad::Stage::Building;
             load.progress_ = 0.1f;

@@ -7,6 +7,7 @@
 // is broken fails with the error logged, and the current scene goes on untouched.
 // Activating destroys the old scene's objects (except those kept across loads), flushes the progress store,
 // then the new objects awake and are enabled in file order and every component starts.
+// A scene file is {"objects": [...]}, optionally with "generatedBy": "tools/NAME.py" naming the tool that writes it.
 
 #include "engine/core/Event.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 // A pressable button. A click (down and up on the button, while it is interactable) makes the calls bound in
-// content (`onClick`, see UiCall) in order, then raises `clicked` for listeners in code.
+// content (`onClick`, see UiCall) in order, then raises `clicked` for listeners in code. A key or gamepad
+// press (see FocusNavigator) clicks it the same way through press().
 
 #include "engine/core/Event.h"
 #include "engine/core/TypeBuilder.h"
@@ -18,6 +19,9 @@ public:
 
     std::vector<UiCall> onClick;
     Event<> clicked;
+
+    // Clicks the button as a pointer would: the bound calls, then `clicked`; nothing when not interactable.
+    void press();
 
     void onPointerClick(const PointerEventData& event) override;
 

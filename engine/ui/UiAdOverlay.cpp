@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CancelButton.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -186,6 +187,7 @@ UiAdOverlay::View UiAdOverlay::makeFullScreen(const OnScreenAd& ad) {
     SceneObject& close = makeElement(world_, "Close", screen, {{0.5f, 0.5f}, corner, {CloseSize, CloseSize}});
     addImage(close, {0.0f, 0.0f, 0.0f, 0.55f}, true);
     auto* closeButton = close.addComponent<Button>();
+    close.addComponent<CancelButton>();  // Escape or a gamepad's B closes the ad as well
     closeButton->clicked.add(this, [controls = controls_] {
         if (controls->close) controls->close();
     });

@@ -3,7 +3,10 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/BoxCollider2D.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CancelButton.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusNavigator.h"
+#include "engine/ui/FocusStart.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -20,5 +23,8 @@ void registerUiTypes(TypeRegistry& types) {
     types.add<Button>();
     types.add<Slider>();
     types.add<BoxCollider2D>();
+    types.add<FocusNavigator>();
+    types.add<FocusStart>();
+    types.add<CancelButton>();
 }
 }  // namespace engine

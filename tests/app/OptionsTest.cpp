@@ -85,6 +85,8 @@ TEST(OptionsTest, NamesTheFlagAndValueThatIsWrong) {
         {{"--window", "100x100"}, R"(--window: "100x100" is not a size WxH with each side from 320 to 16384)"},
         {{"--save-dir="}, R"(--save-dir: "" is not a folder)"},
         {{"--script", ""}, R"(--script: "" is not a file)"},
+        {{"--window", "800x"}, R"(--window: "800x" is not a size WxH with each side from 320 to 16384)"},
+        {{"--window", "800x600x2"}, R"(--window: "800x600x2" is not a size WxH with each side from 320 to 16384)"},
         {{"--quiet", "--frames", "5", "--quiet"}, "--quiet is given more than once"},
     };
     for (const auto& [args, expected] : cases) {

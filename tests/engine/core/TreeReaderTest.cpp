@@ -112,7 +112,11 @@ INSTANTIATE_TEST_SUITE_P(
                    R"("children": [{"prototype": "Meter", "components": [{"type": "Gauge", "reading": 3}]}])",
                    "/Hero/Hand/Meter", "Gauge.reading", "is read-only"},
         BrokenTree{"SyntaxError", "{\"name\": \"Hero\",\n \"children\": [\n  {\"name\": \"Hand\",, }]}", "", "",
-                   "not valid JSON at line 3", true}),
+                   "not valid JSON at line 3", true},
+        BrokenTree{"GeneratedByThatIsNoName", R"({"generatedBy": 3, "name": "Hero"})", "", "generatedBy",
+                   "naming the tool", true},
+        BrokenTree{"GeneratedByBelowTheRoot", R"("generatedBy": "tools/make_hero.py")", "/Hero/Hand", "generatedBy",
+                   "unknown key"}),
     CaseName{});
 
 TEST_F(ContentErrors, ALayerMaskIsReadFromLayerNamesAndCopiedWhole) {
@@ -122,6 +126,14 @@ TEST_F(ContentErrors, ALayerMaskIsReadFromLayerNamesAndCopiedWhole) {
     EXPECT_EQ(prototype.getComponent<Sensor>()->mask, expected);
     const SceneObject& copy = world_.instantiate(prototype);
     EXPECT_EQ(copy.getComponent<Sensor>()->mask, expected);
+}
+
+TEST_F(ContentErrors, AGeneratedPrototypeNamesItsToolAndReadsAsIfItDidNot) {
+    content_.write("prototypes/Eye.json",
+                   R"({"generatedBy": "tools/make_eyes.py", "name": "Eye", "components": [{"type": "Recorder"}]})");
+    const SceneObject& prototype = world_.resources().prototype("Eye");
+    EXPECT_EQ(prototype.name(), "Eye");
+    EXPECT_NE(prototype.getComponent<Recorder>(), nullptr);
 }
 
 TEST_F(ContentErrors, AMissingFileIsAContentErrorToo) {
@@ -166,6 +178,20 @@ TEST_F(ContentErrors, ASceneThatSetsRunTimeStateIsRefusedAndTheSettingsAroundItA
     EXPECT_EQ(dial.range, 4);
     EXPECT_EQ(dial.turns, 2);
     EXPECT_EQ(dial.reading, -1) << "state keeps its built-in value";
+}
+
+TEST_F(ContentErrors, AGeneratedSceneNamesItsToolAndAnyOtherKeyIsStillAnError) {
+    content_.write("scenes/Made.json",
+                   R"({"generatedBy": "tools/make_arena.py", "objects": [{"name": "Hero", "components": [{"type": "Recorder"}]}]})");
+    content_.write("scenes/Odd.json", R"({"generatedBy": 7, "objects": []})");
+    world_.scenes().setBuildList({"Made", "Odd"});
+    LogCapture log;
+
+    EXPECT_EQ(world_.scenes().loadNow("Made"), "");
+    EXPECT_NE(world_.find("/Hero"), nullptr);
+    const std::string error = world_.scenes().loadNow("Odd");
+    EXPECT_NE(error.find("generatedBy"), std::string::npos) << error;
+    EXPECT_NE(world_.find("/Hero"), nullptr) << "the broken scene replaced nothing";
 }
 
 TEST_F(ContentErrors, AReadTreeIsNotLiveUntilAdopted) {
