@@ -156,11 +156,7 @@ TEST_F(WaveProgress, TheNextWaveComesOutOnlyWhenTheFighterPassesTheClearedBounda
 
 TEST_F(WaveProgress, TheCameraStopsAtTheWavesAreaAndMovesOnWithTheNextWave) {
     auto& rig = env.at("/Rig");
-    auto& follow = *rig.getComponent<CameraFollow>();
-    follow.UpdatePlayerTargets();  // the fixture's fighter comes after the rig's start
-    follow.firstFrameActive = true;
-    env.run(0.05);
-    EXPECT_NEAR(rig.transform().position().x, 8.0f, 0.5f) << "on the fighter at its start";
+    EXPECT_NEAR(rig.transform().position().x, 8.0f, 0.01f) << "placed on the fighter, which came after its start";
     stepTo(-8.0f);  // beyond the boundary (as a body pushed through it would be)
     env.run(3.0);
     EXPECT_NEAR(rig.transform().position().x, 0.0f, 0.01f) << "held at the first wave's boundary";
