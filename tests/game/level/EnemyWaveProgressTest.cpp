@@ -12,12 +12,18 @@
 #include "game/enemy/EnemyActions.h"
 #include "game/level/EnemyWaveSystem.h"
 
+#include "game/enemy/EnemyAI.h"
+#include "game/enemy/EnemyManager.h"
+
 #include <fstream>
+#include <functional>
 
 namespace game::testing {
 namespace {
 
-const char* const WavesScene = R"({"objects": [
+// The scene with the units A..E made by `unit` from their name and x.
+std::string wavesScene(const std::function<std::string(const char*, float)>& unit) {
+    return R"({"objects": [
   {"prototype": "AudioPlayer"},
   {"name": "Floor", "layer": "Environment", "position": [0, -0.5, 0],
    "components": [{"type": "BoxCollider", "size": [80, 1, 20]}]},
@@ -40,7 +46,8 @@ const char* const WavesScene = R"({"objects": [
               {"EnemyList": ["/Modes/Adventure/Belt1/Waves/D", "/Modes/Adventure/Belt1/Waves/E"],
                "AreaCollider": "/Modes/Adventure/Belt1/Waves/Area2"}]}],
           "children": [{"name": "Start", "position": [8, 0, 0]},
-                       {"name": "A"}, {"name": "B"}, {"name": "C"}, {"name": "D"}, {"name": "E"},
+                       )" + unit("A", 4.0f) + ", " + unit("B", 3.0f) + ", " + unit("C", 2.0f) + ", " +
+           unit("D", -6.0f) + ", " + unit("E", -7.0f) + R"(,
                        {"name": "Loose"},
                        {"name": "Area1", "layer": "Environment", "position": [0, 2, 0],
                         "components": [{"type": "BoxCollider", "size": [0.4, 4, 12]}]},
@@ -52,6 +59,9 @@ const char* const WavesScene = R"({"objects": [
     {"name": "Objective", "active": false}, {"name": "Fail", "active": false}, {"name": "Complete", "active": false}]},
   {"name": "Rig", "components": [{"type": "CameraFollow", "MinLeft": 20, "MaxRight": -40}]}
 ]})";
+}
+
+std::string plainUnit(const char* name, float) { return std::string(R"({"name": ")") + name + R"("})"; }
 
 const char* const WaveFighter = R"({"name": "WaveFighter", "tag": "Player", "layer": "Player", "components": [
   {"type": "Rigidbody", "mass": 70, "useGravity": false, "freezeRotationX": true, "freezeRotationY": true,
@@ -62,9 +72,10 @@ const std::string Layout = "/Modes/Adventure/Belt1/Waves/";
 
 class WaveProgress : public ::testing::Test {
 protected:
-    WaveProgress() {
+    // With `runTime`, the player has closed the objective panel and 0.2 s have passed.
+    explicit WaveProgress(const std::function<std::string(const char*, float)>& unit = plainUnit, bool runTime = true) {
         const auto& dir = LevelContent::dir();
-        std::ofstream(dir / "scenes/WavesFixture.json") << WavesScene;
+        std::ofstream(dir / "scenes/WavesFixture.json") << wavesScene(unit);
         std::ofstream(dir / "prototypes/WaveFighter.json") << WaveFighter;
         auto scenes = env.world.scenes().buildList();
         scenes.push_back("WavesFixture");
@@ -73,6 +84,9 @@ protected:
         env.start("WavesFixture", 0, {0, 1, 1, 0, 0});
         EXPECT_EQ(env.loadError, "");
         env.run(0.05);
+        if (runTime) letTimeRun();
+    }
+    void letTimeRun() {
         env.manager().timeon();
         env.run(0.2);
     }
@@ -202,6 +216,44 @@ INSTANTIATE_TEST_SUITE_P(
                       ObjectiveCase{"TimeLimitInTime", false, false, true, false, true},
                       ObjectiveCase{"TimeLimitRunOut", false, false, true, true, false}),
     CaseName{});
+
+// Real enemies, told to stand still, so that only the wave's dealing can change their tactics.
+std::string standingEnemy(const char* name, float x) {
+    return std::string(R"({"prototype": "Enemy0", "name": ")") + name + R"(", "position": [)" + std::to_string(x) +
+           R"(, 0, 0], "components": [{"type": "EnemyAI", "enemyTactic": "STANDSTILL"}]})";
+}
+
+class WaveTactics : public WaveProgress {
+protected:
+    WaveTactics() : WaveProgress(standingEnemy, false) {}
+    std::vector<ENEMYTACTIC> tactics(const std::vector<const char*>& units) const {
+        std::vector<ENEMYTACTIC> result;
+        for (const char* unit : units) result.push_back(env.at(Layout + unit).getComponent<EnemyAI>()->enemyTactic);
+        return result;
+    }
+};
+
+TEST_F(WaveTactics, AReleasedWaveIsDealtItsTacticsOnceTimeRunsWithTheLayoutsLimitOfAttackers) {
+    using enum ENEMYTACTIC;
+    env.run(1.0);
+    EXPECT_EQ(tactics({"A", "B", "C"}), (std::vector<ENEMYTACTIC>{STANDSTILL, STANDSTILL, STANDSTILL}))
+        << "nothing is dealt while the level waits on its objective panel";
+    letTimeRun();
+    waves().MaxAttackers = 1;
+    EXPECT_EQ(EnemyManager::MaxEnemyAttacking(), 1);
+    // The first wave was dealt 0.1 s after time ran, with the default limit of 3.
+    EXPECT_EQ(tactics({"A", "B", "C"}), (std::vector<ENEMYTACTIC>{ENGAGE, ENGAGE, ENGAGE}));
+    // The first wave beaten: each announced, then gone from play as a beaten enemy is.
+    for (auto* unit : {"A", "B", "C"}) {
+        EnemyActions::OnUnitDestroy.raise(&env.at(Layout + unit));
+        env.at(Layout + unit).setActive(false);
+    }
+    stepTo(0.0f);
+    ASSERT_TRUE(shown("D"));
+    EXPECT_EQ(tactics({"D", "E"}), (std::vector<ENEMYTACTIC>{STANDSTILL, STANDSTILL})) << "dealt 0.1 s later";
+    env.run(0.1);
+    EXPECT_EQ(tactics({"D", "E"}), (std::vector<ENEMYTACTIC>{ENGAGE, KEEPMEDIUMDISTANCE}));
+}
 
 }  // namespace
 }  // namespace game::testing
