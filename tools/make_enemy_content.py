@@ -145,9 +145,11 @@ MONSTERS = [
         "thigh": 0.10, "shin": 0.09, "skin": (0.36, 0.58, 0.25), "top": (0.36, 0.58, 0.25), "upperSleeve": None,
         "lowerSleeve": None, "pants": (0.40, 0.20, 0.50), "shoes": (0.30, 0.45, 0.20), "hair": (0.10, 0.12, 0.06),
         "extras": ["tusks", "belly"], "scale": 1.45,
-        "unit": {"hp": 120, "walk": 1.3, "back": 0.9, "defend": 0, "interval": 2.0, "radius": 0.45,
+        # Slow and heavy: a fighter with its starting hit points can beat one and, with the health it drops,
+        # the next one.
+        "unit": {"hp": 120, "walk": 1.3, "back": 0.9, "defend": 0, "interval": 2.6, "radius": 0.45,
                  "knockback": 1.5, "knockup": 3.0, "recovery": 0.25, "mass": 200},
-        "attacks": [attack("MonsterSwipe", 8.0), attack("MonsterSlam", 14.0, knockDown=True)],
+        "attacks": [attack("MonsterSwipe", 6.0), attack("MonsterSlam", 11.0, knockDown=True)],
         "drops": 100,
     },
     {   # 1: the ogre: blue-grey stone skin, bone horns, brown loincloth, bigger still
@@ -156,10 +158,10 @@ MONSTERS = [
         "shin": 0.095, "skin": (0.45, 0.52, 0.60), "top": (0.45, 0.52, 0.60), "upperSleeve": None,
         "lowerSleeve": None, "pants": (0.35, 0.22, 0.12), "shoes": (0.35, 0.40, 0.46), "hair": None,
         "extras": ["horns", "loincloth"], "scale": 1.6,
-        "unit": {"hp": 160, "walk": 1.1, "back": 0.8, "defend": 10, "interval": 2.2, "radius": 0.5,
+        "unit": {"hp": 160, "walk": 1.1, "back": 0.8, "defend": 10, "interval": 2.8, "radius": 0.5,
                  "knockback": 1.2, "knockup": 2.5, "recovery": 0.25, "mass": 260, "random": True},
-        "attacks": [attack("MonsterSlam", 16.0, knockDown=True), attack("Haymaker", 10.0),
-                    attack("MonsterSwipe", 9.0)],
+        "attacks": [attack("MonsterSlam", 12.0, knockDown=True), attack("Haymaker", 8.0),
+                    attack("MonsterSwipe", 7.0)],
         "drops": 100,
     },
 ]
