@@ -11,10 +11,14 @@ enemy units themselves.
     content/prototypes/StreetGang.json            a practice group of enemies outside any wave (EnemyGroup)
     content/assets/EnemyNames.json                the names enemies draw from, one per line
 
-    python3 tools/make_enemy_content.py           write the files
-    python3 tools/make_enemy_content.py --check   write nothing; exit 1 naming every file that differs from what
-                                                  would be written, or every check that fails
-    python3 tools/make_enemy_content.py --table   print the attack table in Markdown
+    python3 tools/make_enemy_content.py               write the files
+    python3 tools/make_enemy_content.py --check       write nothing; exit 1 naming every file that differs from
+                                                      what would be written, or every check that fails
+    python3 tools/make_enemy_content.py --content DIR work on DIR instead of content/
+    python3 tools/make_enemy_content.py --table       print the attack table in Markdown
+
+Every JSON file it writes starts with the "generatedBy" note (tools/generated_content.py); a file with that note
+that it no longer makes is reported by --check and removed by writing.
 
 Conventions. A model is built facing its own -x, +y up, feet on y = 0, its right hand on -z, over the same
 skeleton and leg lengths as the fighters. An enemy looks along +z times its direction, so every enemy model's
@@ -29,18 +33,18 @@ floor, planted feet touch it, no bone turns more than 175 degrees between two ke
 the audio player knows, and every attack trigger is a state of the controller.
 """
 
-import argparse
 import json
 import math
-import os
 import sys
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-CLIP_DIR = os.path.join(ROOT, "content", "animations", "clips")
-CONTROLLER_DIR = os.path.join(ROOT, "content", "animations", "controllers")
-PROTOTYPE_DIR = os.path.join(ROOT, "content", "prototypes")
-ASSET_DIR = os.path.join(ROOT, "content", "assets")
-AUDIO_PLAYER = os.path.join(PROTOTYPE_DIR, "AudioPlayer.json")
+import generated_content
+
+# Below the content folder.
+CLIP_DIR = "animations/clips"
+CONTROLLER_DIR = "animations/controllers"
+PROTOTYPE_DIR = "prototypes"
+ASSET_DIR = "assets"
+AUDIO_PLAYER = f"{PROTOTYPE_DIR}/AudioPlayer.json"
 
 CONTROLLER_NAME = "Enemy"
 CLIP_PREFIX = "Enemy_"
@@ -141,9 +145,11 @@ MONSTERS = [
         "thigh": 0.10, "shin": 0.09, "skin": (0.36, 0.58, 0.25), "top": (0.36, 0.58, 0.25), "upperSleeve": None,
         "lowerSleeve": None, "pants": (0.40, 0.20, 0.50), "shoes": (0.30, 0.45, 0.20), "hair": (0.10, 0.12, 0.06),
         "extras": ["tusks", "belly"], "scale": 1.45,
-        "unit": {"hp": 120, "walk": 1.3, "back": 0.9, "defend": 0, "interval": 2.0, "radius": 0.45,
+        # Slow and heavy: a fighter with its starting hit points can beat one and, with the health it drops,
+        # the next one.
+        "unit": {"hp": 120, "walk": 1.3, "back": 0.9, "defend": 0, "interval": 2.6, "radius": 0.45,
                  "knockback": 1.5, "knockup": 3.0, "recovery": 0.25, "mass": 200},
-        "attacks": [attack("MonsterSwipe", 8.0), attack("MonsterSlam", 14.0, knockDown=True)],
+        "attacks": [attack("MonsterSwipe", 6.0), attack("MonsterSlam", 11.0, knockDown=True)],
         "drops": 100,
     },
     {   # 1: the ogre: blue-grey stone skin, bone horns, brown loincloth, bigger still
@@ -152,10 +158,10 @@ MONSTERS = [
         "shin": 0.095, "skin": (0.45, 0.52, 0.60), "top": (0.45, 0.52, 0.60), "upperSleeve": None,
         "lowerSleeve": None, "pants": (0.35, 0.22, 0.12), "shoes": (0.35, 0.40, 0.46), "hair": None,
         "extras": ["horns", "loincloth"], "scale": 1.6,
-        "unit": {"hp": 160, "walk": 1.1, "back": 0.8, "defend": 10, "interval": 2.2, "radius": 0.5,
+        "unit": {"hp": 160, "walk": 1.1, "back": 0.8, "defend": 10, "interval": 2.8, "radius": 0.5,
                  "knockback": 1.2, "knockup": 2.5, "recovery": 0.25, "mass": 260, "random": True},
-        "attacks": [attack("MonsterSlam", 16.0, knockDown=True), attack("Haymaker", 10.0),
-                    attack("MonsterSwipe", 9.0)],
+        "attacks": [attack("MonsterSlam", 12.0, knockDown=True), attack("Haymaker", 8.0),
+                    attack("MonsterSwipe", 7.0)],
         "drops": 100,
     },
 ]
@@ -819,8 +825,8 @@ def names_asset():
 # ----------------------------------------------------------------------------------------------------------------
 # Checks.
 
-def known_sounds():
-    with open(AUDIO_PLAYER, encoding="utf-8") as f:
+def known_sounds(content):
+    with open(content / AUDIO_PLAYER, encoding="utf-8") as f:
         player = json.load(f)
     for component in player["components"]:
         if component.get("type") == "AudioPlayer":
@@ -874,9 +880,9 @@ def check_attacks(clips):
     return problems
 
 
-def check_sounds(clips, units):
+def check_sounds(clips, units, content):
     problems = []
-    known = known_sounds()
+    known = known_sounds(content)
     wanted = {(f"clip {name}", arg) for name, clip in clips.items() for _, op, arg in clip.events if op == "PlaySFX"}
     wanted |= {("the enemy code", s) for s in CODE_SOUNDS}
     for u in units:
@@ -936,7 +942,7 @@ def one_line(value):
 
 
 def clip_json(clip):
-    lines = ["{", f'  "length": {one_line(clip.length)},', f'  "loop": {one_line(clip.loop)},', '  "bones": {']
+    lines = ["{", generated_content.note_line(__file__), f'  "length": {one_line(clip.length)},', f'  "loop": {one_line(clip.loop)},', '  "bones": {']
     bone_blocks = []
     for bone, path in BONES.items():
         keys = []
@@ -967,7 +973,7 @@ def clip_json(clip):
 
 
 def controller_json(controller):
-    parts = ["{"]
+    parts = ["{", generated_content.note_line(__file__)]
     for i, key in enumerate(("parameters", "states", "defaultState", "transitions")):
         value = controller[key]
         end = "," if i < 3 else ""
@@ -1011,7 +1017,7 @@ def unit_json(u):
             else:
                 fields.append(f'      "{k}": {one_line(v)}')
         return "    {\n" + ",\n".join(fields) + "\n    }"
-    lines = ["{", f'  "name": {one_line(u["name"])},', f'  "tag": {one_line(u["tag"])},',
+    lines = ["{", generated_content.note_line(__file__), f'  "name": {one_line(u["name"])},', f'  "tag": {one_line(u["tag"])},',
              f'  "layer": {one_line(u["layer"])},', '  "components": [',
              ",\n".join(component(c) for c in u["components"]), "  ],", '  "children": [',
              ",\n".join("    " + one_line(c) for c in u["children"]), "  ]", "}"]
@@ -1023,20 +1029,22 @@ def all_kinds():
            [(kind, i, "Monster", True) for i, kind in enumerate(MONSTERS)]
 
 
-def outputs():
+def outputs(content):
+    """The files ({path below the content folder: text}), the problems the checks found, and the units."""
     clips = make_clips()
     controller = make_controller()
     units = [unit(kind, i, prefix, monster) for kind, i, prefix, monster in all_kinds()]
-    problems = (check_clips(clips, ENEMIES + MONSTERS) + check_attacks(clips) + check_sounds(clips, units) +
+    problems = (check_clips(clips, ENEMIES + MONSTERS) + check_attacks(clips) + check_sounds(clips, units, content) +
                 check_controller(controller, units) + check_models())
-    files = {os.path.join(CONTROLLER_DIR, CONTROLLER_NAME + ".json"): controller_json(controller)}
+    stamped = lambda tree: generated_content.stamped(tree, __file__)  # noqa: E731
+    files = {f"{CONTROLLER_DIR}/{CONTROLLER_NAME}.json": controller_json(controller)}
     for name, clip in clips.items():
-        files[os.path.join(CLIP_DIR, CLIP_PREFIX + name + ".json")] = clip_json(clip)
+        files[f"{CLIP_DIR}/{CLIP_PREFIX}{name}.json"] = clip_json(clip)
     for (kind, i, prefix, monster), u in zip(all_kinds(), units):
-        files[os.path.join(PROTOTYPE_DIR, f"{prefix}Model{i}.json")] = tree_json(build_model(kind, monster)) + "\n"
-        files[os.path.join(PROTOTYPE_DIR, f"{prefix}{i}.json")] = unit_json(u)
-    files[os.path.join(PROTOTYPE_DIR, "StreetGang.json")] = tree_json(street_gang()) + "\n"
-    files[os.path.join(ASSET_DIR, NAMES_ASSET + ".json")] = json.dumps(names_asset(), indent=2) + "\n"
+        files[f"{PROTOTYPE_DIR}/{prefix}Model{i}.json"] = tree_json(stamped(build_model(kind, monster))) + "\n"
+        files[f"{PROTOTYPE_DIR}/{prefix}{i}.json"] = unit_json(u)
+    files[f"{PROTOTYPE_DIR}/StreetGang.json"] = tree_json(stamped(street_gang())) + "\n"
+    files[f"{ASSET_DIR}/{NAMES_ASSET}.json"] = json.dumps(stamped(names_asset()), indent=2, ensure_ascii=False) + "\n"
     return files, problems, units
 
 
@@ -1054,36 +1062,20 @@ def attack_table(units):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--check", action="store_true", help="write nothing; name the files that differ")
+    parser = generated_content.parser(__doc__.split("\n\n")[0])
     parser.add_argument("--table", action="store_true", help="print the attack table")
     args = parser.parse_args()
-    files, problems, units = outputs()
+    files, problems, units = outputs(args.content)
     for problem in problems:
         print("problem: " + problem, file=sys.stderr)
     if args.table:
         print(attack_table(units))
         return 1 if problems else 0
-    if args.check:
-        stale = []
-        for path, text in files.items():
-            try:
-                with open(path, encoding="utf-8") as f:
-                    if f.read() != text:
-                        stale.append(path)
-            except OSError:
-                stale.append(path)
-        for path in stale:
-            print("out of date: " + os.path.relpath(path, ROOT), file=sys.stderr)
-        return 1 if stale or problems else 0
-    if problems:
-        return 1
-    for path, text in files.items():
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text)
-    print(f"wrote {len(files)} files")
-    return 0
+    if problems and not args.check:
+        return 1  # nothing is written while a check fails
+    code = generated_content.finish(files, args, __file__,
+                                    stamped_folders=[CLIP_DIR, CONTROLLER_DIR, PROTOTYPE_DIR, ASSET_DIR])
+    return 1 if problems else code
 
 
 if __name__ == "__main__":

@@ -8,8 +8,10 @@
     Street.json                            the street every level is played on: road, kerbs, pavements, lane
                                            marks, the row of buildings and the invisible bounds
 
-Each layout is an inactive object "LevelN" holding the level's EnemyWaveSystem (its objective, prize and start
-point), the start point "PlayerPosition" and a row of street props. The props are drawn from a seeded random
+Each layout is an inactive object "LevelN" holding the level's EnemyWaveSystem (its objective, prize, start point
+and waves), the start point "PlayerPosition", a row of street props and, for the adventure and monster modes,
+its waves: "WaveK" groups of enemies, each fought in front of its boundary "AreaK", a wall across the street
+that opens once the wave is beaten (the fighter walking through it releases the next wave). The props are drawn from a seeded random
 source, so running this again gives the same files. The scene instances these prototypes; edit this file, not
 its output, and commit both.
 
@@ -26,7 +28,7 @@ import generated_content
 BELTS = 4
 LEVELS_PER_BELT = 5
 DESTRUCTION_LEVELS = 3
-MONSTER_LEVELS = 3
+MONSTER_LEVELS = 5
 
 # The fighter starts on the left of the screen and fights toward the right, which is world -x (the camera
 # looks along -z); rotation y -90 faces -x.
@@ -45,7 +47,8 @@ ADVENTURE_OBJECTIVES = [
     "Knock out the gang's boss",
 ]
 DESTRUCTION_OBJECTIVES = ["Smash every car on the street", "Wreck the whole car park", "Leave nothing standing"]
-MONSTER_OBJECTIVES = ["Defeat the monsters in the street", "Stop the monster pack", "Beat the monster leader"]
+MONSTER_OBJECTIVES = ["Defeat the monsters in the street", "Stop the monster pack", "Beat the monster leader",
+                      "Survive the monster night", "Clear the factory of monsters"]
 
 
 def rgba(r, g, b, a=1.0):
@@ -327,19 +330,93 @@ def props(rng, palette, back_count, front_count, favour=None):
     return chosen
 
 
+# --- waves: groups of enemies along the street, each held behind a boundary until the one before is beaten ---
+
+# The fight runs from just ahead of the start point to the far end; the street is cut into one area per wave.
+FIGHT_X_RANGE = (8.0, -40.0)
+BOUNDARY_SIZE = [0.4, 4, 11.2]   # across the road, between the invisible side walls
+ENEMY_Z_RANGE = (-2.6, 2.6)
+ENEMY_NAMES = {"Enemy0": "Thug", "Enemy1": "Punk", "Enemy2": "Bruiser", "Enemy3": "Biker", "Enemy4": "Boxer",
+               "Monster0": "Brute", "Monster1": "Ogre"}
+
+
+def boundaries(wave_count):
+    """The x of each wave's boundary: the street from the start to the far end cut into equal areas."""
+    near, far = FIGHT_X_RANGE
+    width = (near - far) / wave_count
+    return [r2(near - width * (k + 1)) for k in range(wave_count)]
+
+
+def waves(path, rng, kinds_per_wave):
+    """The wave groups and the wave list of a layout. `kinds_per_wave` lists each wave's enemy prototypes. A
+    wave's enemies stand in the far part of its area, so the fighter walks in before they see it."""
+    xs = boundaries(len(kinds_per_wave))
+    near = FIGHT_X_RANGE[0]
+    children, wave_list = [], []
+    for k, kinds in enumerate(kinds_per_wave):
+        start_x = near if k == 0 else xs[k - 1]
+        area_width = start_x - xs[k]
+        counts, units = {}, []
+        for j, kind in enumerate(kinds):
+            counts[kind] = counts.get(kind, 0) + 1
+            name = f"{ENEMY_NAMES[kind]}{counts[kind]}"
+            x = r2(xs[k] + area_width * (0.15 + 0.35 * rng.random()))
+            low, high = ENEMY_Z_RANGE
+            z = r2(low + (high - low) * (j + 0.5) / len(kinds) + rng.uniform(-0.4, 0.4))
+            units.append({"prototype": kind, "name": name, "position": [x, 0, z]})
+        children.append(group(f"Wave{k + 1}", [0, 0, 0], units))
+        # On the default layer: a solid boundary stops the bodies, while the fighter's look-ahead for walls (on
+        # the Environment layer, triggers included) does not take the opened boundary for a wall.
+        children.append({"name": f"Area{k + 1}", "active": False,
+                         "position": [xs[k], BOUNDARY_SIZE[1] / 2, 0],
+                         "components": [{"type": "BoxCollider", "size": BOUNDARY_SIZE}, {"type": "AreaColliderTrigger"}]})
+        wave_list.append({"WaveName": f"Wave {k + 1}", "AreaCollider": f"{path}/Area{k + 1}",
+                          "EnemyList": [f"{path}/Wave{k + 1}/{unit['name']}" for unit in units]})
+    return children, wave_list
+
+
+def adventure_waves(belt_number, level, rng):
+    """Belt 1 level 1 is two pairs of thugs; from there the waves, their sizes and the kinds grow with the belt
+    and the level: two waves up to four, two enemies a wave up to four, tougher kinds joining belt by belt, and
+    three attackers at once instead of two on the last belt."""
+    index = (belt_number - 1) * LEVELS_PER_BELT + level - 1
+    wave_count = 2 + index // 7
+    kinds = ["Enemy0", "Enemy1", "Enemy3", "Enemy2", "Enemy4"][:belt_number + 1]
+    result = []
+    for k in range(wave_count):
+        size = min(4, 2 + index // 8 + (k // 2 if index >= LEVELS_PER_BELT else 0))
+        if index == 0:
+            result.append(["Enemy0"] * size)
+        else:
+            result.append([rng.choice(kinds) for _ in range(size)])
+    return result
+
+
+def monster_waves(number, rng):
+    """A monster a wave, with thugs at its side from the second level, and the bigger Ogre from the third."""
+    wave_count = 2 + (number - 1) // 2
+    result = []
+    for k in range(wave_count):
+        monster = "Monster1" if number >= 3 and k == wave_count - 1 else "Monster0"
+        helpers = [rng.choice(["Enemy0", "Enemy1"]) for _ in range(min(2, (number - 1 + k) // 2))]
+        result.append([monster] + helpers)
+    return result
+
+
 def layout(root_path, number, objective, price, palette, rng, back_count=8, front_count=3, favour=None,
-           practice=False):
+           practice=False, wave_kinds=None, max_attackers=3):
     path = f"{root_path}/Level{number}"
+    wave_children, wave_list = waves(path, rng, wave_kinds) if wave_kinds else ([], [])
     return {
         "name": f"Level{number}",
         "active": False,
-        "components": [{"type": "EnemyWaveSystem", "MaxAttackers": 3, "EnemyWaves": [],
+        "components": [{"type": "EnemyWaveSystem", "MaxAttackers": max_attackers, "EnemyWaves": wave_list,
                         "levelObjectivetext": objective, "PlayerPosition": f"{path}/PlayerPosition",
                         "Levelprice": price}],
         "children": [
             {"name": "PlayerPosition", "position": START_POSITION, "rotation": START_ROTATION},
             group("Props", [0, 0, 0], props(rng, palette, back_count, front_count, favour)),
-        ] + (practice_corner(number) if practice else []),
+        ] + (practice_corner(number) if practice else []) + wave_children,
     }
 
 
@@ -349,8 +426,10 @@ def belt(number):
     levels = []
     for level in range(1, LEVELS_PER_BELT + 1):
         index = (number - 1) * LEVELS_PER_BELT + level - 1
+        # Only the first level keeps the practice corner: its dummies stand before the first wave's area.
         levels.append(layout(root, level, ADVENTURE_OBJECTIVES[level - 1], 100 + 20 * index,
-                             PALETTES["adventure"], rng, practice=True))
+                             PALETTES["adventure"], rng, practice=index == 0,
+                             wave_kinds=adventure_waves(number, level, rng), max_attackers=2 if number < BELTS else 3))
     return {
         "name": f"Belt{number}",
         "components": [{"type": "Beltlevelmanager",
@@ -379,11 +458,13 @@ def monster_environments():
     return [environment("NightStreet", night), environment("Factory", factory)]
 
 
-def mode_object(name, controller, count, objectives, base_price, palette_name, environments, favour):
+def mode_object(name, controller, count, objectives, base_price, palette_name, environments, favour,
+                make_waves=None):
     rng = random.Random(f"{name.lower()}-levels")
     root = f"/{name}"
     levels = [layout(f"{root}/Levels", n, objectives[n - 1], base_price + 25 * n, PALETTES[palette_name], rng,
-                     back_count=9, front_count=3, favour=favour)
+                     back_count=9, front_count=3, favour=favour,
+                     wave_kinds=make_waves(n, rng) if make_waves else None, max_attackers=2 if make_waves else 3)
               for n in range(1, count + 1)]
     return {
         "name": name,
@@ -402,7 +483,7 @@ def outputs():
                                                   DESTRUCTION_OBJECTIVES, 150, "destruction",
                                                   destruction_environments(), [car, crate_stack, barrel])
     files["LevelsMonster.json"] = mode_object("Monster", "monstermodeingame", MONSTER_LEVELS, MONSTER_OBJECTIVES,
-                                              200, "monster", monster_environments(), None)
+                                              200, "monster", monster_environments(), None, monster_waves)
     return files
 
 

@@ -48,8 +48,8 @@ void CameraFollow::start() {
 }
 
 void CameraFollow::UpdatePlayerTargets() {
-    targets.clear();
-    for (engine::SceneObject* player : world().findAllWithTag("Player")) targets.emplace_back(player);
+    targets.clear();  // keeps its capacity, so collecting again allocates nothing once the fighters are known
+    world().forEachWithTag("Player", [this](engine::SceneObject& player) { targets.emplace_back(&player); });
 }
 
 glm::quat CameraFollow::viewRotation(float viewAngle) {
@@ -91,6 +91,8 @@ float CameraFollow::clampedX(float x) {
 }
 
 void CameraFollow::update() {
+    // The level places its fighter after the camera has started: until a fighter is there, look again.
+    if (targets.empty()) UpdatePlayerTargets();
     if (!followedPoint(MiddlePosition)) return;
     const float dt = world().time().deltaTime();
     // Damped from where the rig follows, without the offset added last frame: fed back through the damping,

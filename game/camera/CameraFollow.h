@@ -2,7 +2,8 @@
 // The level camera's follow rig: moves with the fighter (or the average of several fighters) along world x with
 // damping, at a fixed height offset and, unless depth following is on, at a fixed world depth, and keeps inside
 // the level's horizontal bounds. While a wave is running, that wave's area replaces the Right bound, so the
-// player cannot scroll past the current fight. It collects its targets again on every revive. The camera itself
+// player cannot scroll past the current fight. It collects its targets again on every revive, and on every frame
+// while it has none (the level places its fighter after the camera has started). The camera itself
 // is a child of this object, so camera shakes are offsets from the rig.
 //
 // World Right is -x: MaxRight is the lower bound of the camera's x and MinLeft the upper one.

@@ -16,7 +16,7 @@ constexpr int HudPanel = 3;   //                     the in-level HUD
 
 }  // namespace
 
-void EnemyWaveSystem::start() {
+void EnemyWaveSystem::startCountdown() {
     GameMangaer* manager = GameMangaer::instance.get();
     if (isbonuslevel || istimelimitlevel) {
         TimeManager::IstimeStart = true;

@@ -2,6 +2,9 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/Slider.h"
+#include "game/enemy/EnemyActions.h"
+#include "game/level/GameMangaer.h"
 
 #include <algorithm>
 
@@ -17,6 +20,23 @@ void EnemyWaveSystem::awake() {
     }
 }
 
-void EnemyWaveSystem::onEnable() { world().time().setTimeScale(0.0f); }
+void EnemyWaveSystem::onEnable() {
+    EnemyActions::OnUnitDestroy.add(this, [this](engine::SceneObject* unit) { onUnitDestroy(unit); });
+    world().time().setTimeScale(0.0f);
+}
+
+void EnemyWaveSystem::onDisable() { EnemyActions::OnUnitDestroy.remove(this); }
+
+void EnemyWaveSystem::start() {
+    for (const EnemyWave& wave : EnemyWaves) totalEnemies += static_cast<int>(wave.EnemyList.size());
+    if (GameMangaer* manager = GameMangaer::instance.get())
+        if (engine::Slider* bar = manager->Progressbar.get()) bar->setMaxValue(static_cast<float>(totalEnemies));
+    startCountdown();
+    instance = this;
+    LevelHooks::setAttackerLimit(this);
+    currentWave = 0;
+    UpdateAreaColliders();
+    StartNewWave();
+}
 
 }  // namespace game

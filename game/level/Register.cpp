@@ -5,6 +5,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/level/Beltlevelmanager.h"
+#include "game/level/AreaColliderTrigger.h"
 #include "game/level/EnemyWaveSystem.h"
 #include "game/level/GameMangaer.h"
 #include "game/level/GameOverScrn.h"
@@ -22,6 +23,7 @@ namespace game {
 void registerLevelTypes(engine::TypeRegistry& types) {
     types.add<GameMangaer>();
     types.add<EnemyWaveSystem>();
+    types.add<AreaColliderTrigger>();
     types.add<Beltlevelmanager>();
     types.add<destructionmodeingame>();
     types.add<monstermodeingame>();

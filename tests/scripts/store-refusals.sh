@@ -65,7 +65,7 @@ holder=$!
 exec 3>"$work/commands"
 printf '%s\n' "PRAGMA locking_mode=EXCLUSIVE;" "BEGIN EXCLUSIVE;" \
   "INSERT OR REPLACE INTO progress(key, type, value) VALUES('coins', 0, 99);" >&3
-for _ in $(seq 200); do
+for _ in $(seq 1200); do  # up to a minute on a busy machine
   sqlite3 "$db" "select count(*) from progress" >/dev/null 2>&1 || break
   sleep 0.05
 done

@@ -1,0 +1,129 @@
+// The waves of the shipped layouts in "01_Game": every adventure and monster layout is a fight of two to four
+// waves, each wave held behind its own boundary further along the street, its enemies standing in its own area,
+// only the first wave out at the start; monster layouts put a monster in every wave; the adventure grows from
+// level to level and from belt to belt.
+
+#include "LevelTestWorld.h"
+
+#include "engine/physics/BoxCollider.h"
+#include "game/enemy/EnemyAI.h"
+#include "game/enemy/TrainingDummy.h"
+#include "game/level/EnemyWaveSystem.h"
+#include "game/unit/HealthSystem.h"
+
+#include <functional>
+
+namespace game::testing {
+namespace {
+
+// The monsters' names in the layouts, as tools/make_level_content.py gives them.
+bool isMonster(const engine::SceneObject& unit) {
+    return unit.name().starts_with("Brute") || unit.name().starts_with("Ogre");
+}
+
+struct LayoutWaves {
+    std::string name;
+    int mode;
+    Selection selection;
+    std::string layout;
+};
+
+void PrintTo(const LayoutWaves& c, std::ostream* out) { *out << c.name; }
+
+std::vector<LayoutWaves> allLayouts() {
+    std::vector<LayoutWaves> cases;
+    for (int belt = 1; belt <= 4; ++belt)
+        for (int level = 1; level <= 5; ++level)
+            cases.push_back({"Belt" + std::to_string(belt) + "Level" + std::to_string(level), 0, {0, belt, level, 0, 0},
+                             "/Modes/Adventure/Belt" + std::to_string(belt) + "/Level" + std::to_string(level)});
+    for (int level = 1; level <= 5; ++level)
+        cases.push_back({"Monster" + std::to_string(level), 3, {0, 0, 0, 0, level},
+                         "/Modes/Monster/Levels/Level" + std::to_string(level)});
+    return cases;
+}
+
+bool holdsDummy(engine::SceneObject& object) {
+    if (object.getComponent<TrainingDummy>()) return true;
+    for (engine::SceneObject* child : object.children())
+        if (holdsDummy(*child)) return true;
+    return false;
+}
+
+class ShippedWaves : public ::testing::TestWithParam<LayoutWaves> {
+protected:
+    EnemyWaveSystem& start(const LayoutWaves& c) {
+        env.start("01_Game", c.mode, c.selection);
+        EXPECT_EQ(env.loadError, "");
+        env.run(0.05);
+        return *env.at(c.layout).getComponent<EnemyWaveSystem>();
+    }
+    LevelTestWorld env;
+};
+
+TEST_P(ShippedWaves, AreFoughtInOrderAlongTheStreet) {
+    const LayoutWaves& c = GetParam();
+    EnemyWaveSystem& waves = start(c);
+    ASSERT_EQ(EnemyWaveSystem::instance.get(), &waves);
+    ASSERT_GE(waves.EnemyWaves.size(), 2u);
+    ASSERT_LE(waves.EnemyWaves.size(), 4u);
+    EXPECT_TRUE(env.log.problems.empty()) << env.log.dump();
+    // The fighter fights towards world -x: each area lies between the boundary before it and its own.
+    float areaStart = waves.PlayerPosition->transform().position().x;
+    int units = 0;
+    for (std::size_t k = 0; k < waves.EnemyWaves.size(); ++k) {
+        SCOPED_TRACE("wave " + std::to_string(k + 1));
+        const EnemyWave& wave = waves.EnemyWaves[k];
+        ASSERT_TRUE(wave.AreaCollider);
+        const float boundary = wave.AreaCollider->transform().position().x;
+        EXPECT_LT(boundary, areaStart);
+        EXPECT_FALSE(wave.AreaCollider->isTrigger);
+        EXPECT_EQ(wave.AreaCollider->object().activeSelf(), k == 0);
+        ASSERT_FALSE(wave.EnemyList.empty());
+        bool monster = false;
+        for (const auto& unit : wave.EnemyList) {
+            ASSERT_TRUE(unit);
+            SCOPED_TRACE(unit->path());
+            EXPECT_TRUE(unit->getComponent<EnemyAI>());
+            EXPECT_TRUE(unit->getComponent<HealthSystem>());
+            monster = monster || isMonster(*unit);
+            const float x = unit->transform().position().x;
+            EXPECT_GT(x, boundary);
+            EXPECT_LT(x, areaStart);
+            EXPECT_EQ(unit->activeSelf(), k == 0) << "only the first wave is out at the start";
+        }
+        if (c.mode == 3) {
+            EXPECT_TRUE(monster) << "a monster in every wave of a monster layout";
+        }
+        units += static_cast<int>(wave.EnemyList.size());
+        areaStart = boundary;
+    }
+    EXPECT_EQ(waves.totalEnemies, units);
+    if (c.name != "Belt1Level1") {
+        EXPECT_FALSE(holdsDummy(env.at(c.layout))) << "the waves replace the dummies";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, ShippedWaves, ::testing::ValuesIn(allLayouts()), CaseName{});
+
+TEST(ShippedWavesGrowth, TheAdventureGrowsByLevelAndByBelt) {
+    int units[5][6] = {};
+    for (int belt = 1; belt <= 4; ++belt)
+        for (int level = 1; level <= 5; ++level) {
+            LevelTestWorld env;
+            env.start("01_Game", 0, {0, belt, level, 0, 0});
+            ASSERT_EQ(env.loadError, "");
+            env.run(0.05);
+            units[belt][level] = EnemyWaveSystem::instance->totalEnemies;
+        }
+    for (int belt = 1; belt <= 4; ++belt) {
+        for (int level = 2; level <= 5; ++level)
+            EXPECT_GE(units[belt][level], units[belt][level - 1]) << "belt " << belt << " level " << level;
+        if (belt > 1) {
+            EXPECT_GE(units[belt][1], units[belt - 1][5]) << "belt " << belt;
+        }
+    }
+    EXPECT_GT(units[4][5], units[1][1]);
+}
+
+}  // namespace
+}  // namespace game::testing
