@@ -3,6 +3,7 @@
 
 #include "CoreTestSupport.h"
 
+#include <ostream>
 #include <stdexcept>
 
 namespace engine::testing {
@@ -13,6 +14,7 @@ struct Thrower {
     std::function<void()> doThrow;
     std::string logged;  // how the log line names what was thrown
 };
+void PrintTo(const Thrower& c, std::ostream* out) { *out << c.name; }
 
 class HookGuard : public WorldTest, public ::testing::WithParamInterface<Thrower> {};
 

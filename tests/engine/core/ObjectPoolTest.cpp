@@ -8,6 +8,7 @@
 #include "engine/core/Resources.h"
 #include "tests/bench/AllocationCounter.h"
 
+#include <ostream>
 #include <sstream>
 
 namespace engine::testing {
@@ -99,6 +100,8 @@ struct RingCase {
     std::string steps;
     std::string taken;
 };
+
+void PrintTo(const RingCase& c, std::ostream* out) { *out << c.name; }
 
 class RingOrder : public Pools, public ::testing::WithParamInterface<RingCase> {};
 

@@ -67,6 +67,7 @@ struct MoveCase {
     std::vector<std::string> keys;  // after the first key that shows the focus on Left
     std::string focused;
 };
+void PrintTo(const MoveCase& c, std::ostream* out) { *out << c.name; }
 
 class Moves : public Focus, public ::testing::WithParamInterface<MoveCase> {};
 

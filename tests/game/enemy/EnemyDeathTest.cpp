@@ -79,6 +79,7 @@ struct DropCase {
     float chance;
     int drops;  // out of 20 deaths
 };
+void PrintTo(const DropCase& c, std::ostream* out) { *out << c.name; }
 
 class Drops : public EnemyDeath, public ::testing::WithParamInterface<DropCase> {};
 

@@ -23,6 +23,7 @@ struct BlockCase {
     bool defenceOverride;
     bool blocks;
 };
+void PrintTo(const BlockCase& c, std::ostream* out) { *out << c.name; }
 
 class Blocking : public EnemyHits, public ::testing::WithParamInterface<BlockCase> {};
 

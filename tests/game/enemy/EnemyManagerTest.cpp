@@ -39,6 +39,7 @@ struct DealCase {
     int enemies;
     std::vector<ENEMYTACTIC> dealt;
 };
+void PrintTo(const DealCase& c, std::ostream* out) { *out << c.name; }
 
 class Dealing : public Registry, public ::testing::WithParamInterface<DealCase> {};
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Resources.h"
 
+#include <ostream>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -32,6 +33,7 @@ struct KeepCase {
     float endLow;  // where along x it ends up
     float endHigh;
 };
+void PrintTo(const KeepCase& c, std::ostream* out) { *out << c.name; }
 
 class KeepingDistance : public Moves, public ::testing::WithParamInterface<KeepCase> {};
 
@@ -129,6 +131,7 @@ struct NameCase {
     std::vector<std::string> possible;
     bool logsMissing;
 };
+void PrintTo(const NameCase& c, std::ostream* out) { *out << c.name; }
 
 class Names : public Moves, public ::testing::WithParamInterface<NameCase> {};
 

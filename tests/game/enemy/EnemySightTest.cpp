@@ -13,6 +13,7 @@ struct RangeCase {
     float midRange = 3.0f;
     float closeRange = 2.0f;
 };
+void PrintTo(const RangeCase& c, std::ostream* out) { *out << c.name; }
 
 class RangeClasses : public EnemyScene, public ::testing::WithParamInterface<RangeCase> {};
 

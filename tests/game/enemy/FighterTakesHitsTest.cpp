@@ -20,6 +20,7 @@ struct FacingCase {
     bool blockAttacksFromBehind;
     bool blocked;
 };
+void PrintTo(const FacingCase& c, std::ostream* out) { *out << c.name; }
 
 class BlockingEnemies : public FighterHits, public ::testing::WithParamInterface<FacingCase> {};
 
@@ -49,6 +50,7 @@ struct SeriesCase {
     bool knockedDown;          // by the last one
     int count;                 // hits counted towards a knock-down after the last
 };
+void PrintTo(const SeriesCase& c, std::ostream* out) { *out << c.name; }
 
 class HitSeries : public FighterHits, public ::testing::WithParamInterface<SeriesCase> {};
 

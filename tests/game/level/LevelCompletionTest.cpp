@@ -8,6 +8,7 @@
 #include "game/player/PlayerMovement.h"
 #include "game/level/EnemyWaveSystem.h"
 
+#include <ostream>
 #include <algorithm>
 
 namespace game::testing {
@@ -92,6 +93,7 @@ struct PrizeCase {
     int total;
     int stars;
 };
+void PrintTo(const PrizeCase& c, std::ostream* out) { *out << c.name; }
 
 class CompletionPrize : public LevelCompletion, public ::testing::WithParamInterface<PrizeCase> {};
 
@@ -125,6 +127,7 @@ struct MultiplierCase {
     const char* reward;   // the manager's operation the rewarded video calls
     int factor;
 };
+void PrintTo(const MultiplierCase& c, std::ostream* out) { *out << c.name; }
 
 class Multipliers : public LevelCompletion, public ::testing::WithParamInterface<MultiplierCase> {};
 

@@ -15,6 +15,7 @@
 #include "game/level/TimeManager.h"
 #include "game/level/TriggerCheck.h"
 
+#include <ostream>
 #include <fstream>
 
 namespace game::testing {
@@ -181,6 +182,7 @@ struct CountdownCase {
     Layout layout;
     bool won;  // else lost by the time limit
 };
+void PrintTo(const CountdownCase& c, std::ostream* out) { *out << c.name; }
 
 class Countdown : public LevelEvents, public ::testing::WithParamInterface<CountdownCase> {};
 

@@ -6,6 +6,7 @@
 
 #include "game/player/PlayerCombat.h"
 
+#include <ostream>
 #include <algorithm>
 
 namespace game::testing {
@@ -37,6 +38,7 @@ struct OfferCase {
     Selection selection;
     bool revive;  // the revive offer; otherwise the fail panel at once
 };
+void PrintTo(const OfferCase& c, std::ostream* out) { *out << c.name; }
 
 class ReviveOffer : public LevelFailure, public ::testing::WithParamInterface<OfferCase> {};
 

@@ -60,6 +60,7 @@ struct RewardCodeCase {
     int prizeFactor;   // the win's prize afterwards, as a multiple of the prize paid; 0 after a fall
     bool revives;
 };
+void PrintTo(const RewardCodeCase& c, std::ostream* out) { *out << c.name; }
 
 class RewardCodes : public LevelPanels, public ::testing::WithParamInterface<RewardCodeCase> {};
 

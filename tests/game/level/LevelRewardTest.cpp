@@ -3,6 +3,7 @@
 
 #include "game/level/LevelReward.h"
 
+#include <ostream>
 #include <gtest/gtest.h>
 
 namespace game::levelreward {
@@ -17,6 +18,7 @@ struct RewardCase {
     int total;
     int stars;
 };
+void PrintTo(const RewardCase& c, std::ostream* out) { *out << c.name; }
 
 class LevelReward : public ::testing::TestWithParam<RewardCase> {};
 

@@ -4,6 +4,7 @@
 #include "engine/store/ProgressStore.h"
 #include "game/level/LevelUnlocks.h"
 
+#include <ostream>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -22,6 +23,7 @@ struct UnlockCase {
     Keys before;
     Keys after;  // every key of interest afterwards; a key not listed must be missing
 };
+void PrintTo(const UnlockCase& c, std::ostream* out) { *out << c.name; }
 
 const char* const Watched[] = {"lvlunlock1", "lvlunlock2", "lvlunlock3", "beltunlock", "Deslvlunlock",
                                "Monlvlunlock"};

@@ -4,6 +4,7 @@
 
 #include "MenuTestWorld.h"
 
+#include <ostream>
 #include <utility>
 
 namespace game::testing {
@@ -20,6 +21,7 @@ struct LockCase {
     std::string writtenKey;  // the key the list writes back, or "" for the belt list
     int writtenValue;
 };
+void PrintTo(const LockCase& c, std::ostream* out) { *out << c.name; }
 
 class Locks : public ::testing::TestWithParam<LockCase> {};
 
@@ -85,6 +87,7 @@ struct LaunchCase {
     int level;
     int* field;
 };
+void PrintTo(const LaunchCase& c, std::ostream* out) { *out << c.name; }
 
 class Launch : public ::testing::TestWithParam<LaunchCase> {};
 

@@ -15,6 +15,7 @@ struct PercentCase {
     float progress;
     int percent;
 };
+void PrintTo(const PercentCase& c, std::ostream* out) { *out << c.name; }
 
 class LoadPercentages : public ::testing::TestWithParam<PercentCase> {};
 

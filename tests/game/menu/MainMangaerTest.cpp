@@ -15,6 +15,7 @@ struct SoundCase {
     const char* operation;
     std::vector<std::string> clips;
 };
+void PrintTo(const SoundCase& c, std::ostream* out) { *out << c.name; }
 
 class HubSounds : public ::testing::TestWithParam<SoundCase> {};
 
@@ -43,6 +44,7 @@ struct ModeCase {
     const char* operation;
     int mode;
 };
+void PrintTo(const ModeCase& c, std::ostream* out) { *out << c.name; }
 
 class HubModes : public ::testing::TestWithParam<ModeCase> {};
 

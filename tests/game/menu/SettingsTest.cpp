@@ -12,6 +12,7 @@
 
 #include "support/TempFolder.h"
 
+#include <ostream>
 #include <cmath>
 
 namespace game::testing {
@@ -40,6 +41,7 @@ struct LevelCase {
     std::string text;
     float decibels;
 };
+void PrintTo(const LevelCase& c, std::ostream* out) { *out << c.name; }
 
 class Levels : public ::testing::TestWithParam<LevelCase> {};
 

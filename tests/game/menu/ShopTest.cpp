@@ -39,6 +39,7 @@ struct CarouselCase {
     bool weapons;
     int items;
 };
+void PrintTo(const CarouselCase& c, std::ostream* out) { *out << c.name; }
 
 class Carousels : public ::testing::TestWithParam<CarouselCase> {};
 
@@ -75,6 +76,7 @@ struct PurchaseCase {
     int item;
     int price;
 };
+void PrintTo(const PurchaseCase& c, std::ostream* out) { *out << c.name; }
 
 class Purchases : public ::testing::TestWithParam<PurchaseCase> {};
 

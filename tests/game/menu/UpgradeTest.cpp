@@ -11,6 +11,7 @@
 #include "game/menu/UpgradeManager.h"
 #include "game/menu/WeaponUpgradeSystem.h"
 
+#include <ostream>
 #include <cmath>
 #include <functional>
 
@@ -27,6 +28,7 @@ struct LadderCase {
     std::string stepKey;
     bool floatValue;
 };
+void PrintTo(const LadderCase& c, std::ostream* out) { *out << c.name; }
 
 std::vector<int> pricesOf(engine::World& world, const LadderCase& c) {
     if (c.weapon) {
@@ -171,6 +173,7 @@ struct StartCase {
     float value;
     bool isFloat;
 };
+void PrintTo(const StartCase& c, std::ostream* out) { *out << c.name; }
 
 class FreshSave : public ::testing::TestWithParam<StartCase> {};
 
