@@ -42,9 +42,12 @@ void releaseUnitBody(engine::Rigidbody& body) {
 }
 
 void SpecialPower::readDamage() {
-    damageRead_ = true;
     const engine::SceneObject* player = world().findWithTag("Player");
-    const PlayerCombat* combat = player ? player->getComponent<PlayerCombat>() : nullptr;
+    // The pool makes its copies (and so enables them) before any fighter is placed: the first activation
+    // with a fighter in play is the one that counts.
+    if (!player) return;
+    damageRead_ = true;
+    const PlayerCombat* combat = player->getComponent<PlayerCombat>();
     if (!combat || combat->SpecialPower.empty()) {
         engine::log::warning(object().path() + ": no fighter with a special-power attack; the power's damage stays " +
                              std::to_string(Damage));

@@ -15,6 +15,8 @@ void Fallingobject::onEnable() {
     invoke("boxactive", WarningSeconds);
 }
 
+void Fallingobject::onDisable() { cancelInvoke(); }
+
 void Fallingobject::boxactive() {
     if (!object().activeInHierarchy()) return;  // retired before its box fell
     const engine::SceneObject* box = Box.get();

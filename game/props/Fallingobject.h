@@ -44,6 +44,8 @@ public:
 
 protected:
     void onEnable() override;
+    // Hidden (given back to the pool): its timers stop.
+    void onDisable() override;
     void lateUpdate() override;
 
 private:
