@@ -64,7 +64,10 @@ void SpecialPower::onEnable() {
     if (isProjectileObject) {
         const engine::SceneObject* player = world().findWithTag("Player");
         const PlayerMovement* movement = player ? player->getComponent<PlayerMovement>() : nullptr;
-        const DIRECTION facing = movement ? movement->currentDirection : DIRECTION::Left;
+        const PlayerCombat* combat = player ? player->getComponent<PlayerCombat>() : nullptr;
+        DIRECTION facing = movement ? movement->currentDirection : DIRECTION::Left;
+        // A fighter that has not walked yet has no movement facing: it faces the way its attacks do.
+        if (facing != DIRECTION::Left && facing != DIRECTION::Right && combat) facing = combat->currentDirection;
         direction = facing == DIRECTION::Right ? DIRECTION::Right : DIRECTION::Left;
         if (auto* body = getComponent<engine::Rigidbody>())
             body->setVelocity({speed * facingSign(direction), 0.0f, 0.0f});

@@ -5,6 +5,7 @@
 #include "../player/PlayerCombatTestScene.h"
 
 #include "game/projectiles/R_ObjectPooler.h"
+#include "game/player/PlayerMovement.h"
 #include "game/projectiles/SpecialPower.h"
 
 namespace game::attack_testing {
@@ -153,6 +154,36 @@ TEST_F(PowerScene, WithoutAPoolThePowerIsReportedAndNothingIsPlaced) {
     fighter.InstianteFireBall("FireBall");
     EXPECT_TRUE(loggedContaining("no object pool in this scene: special power 'FireBall'"));
 }
+
+struct FlightCase {
+    std::string name;
+    std::optional<DIRECTION> movementFacing;  // none: the fighter has not walked yet
+    float expectedVelocityX;
+};
+void PrintTo(const FlightCase& c, std::ostream* out) { *out << c.name; }
+
+class PowerFlight : public PowerScene, public ::testing::WithParamInterface<FlightCase> {};
+
+TEST_P(PowerFlight, AFlyingPowerSetsOffAlongTheFightersFacing) {
+    const FlightCase& c = GetParam();
+    engine::SceneObject& ball = powerPrefab(0.1f);
+    ball.getComponent<SpecialPower>()->isProjectileObject = true;
+    ball.getComponent<SpecialPower>()->speed = 9.0f;
+    ball.addComponent<engine::Rigidbody>()->useGravity = false;
+    spawnPooler({{"FireBall", &ball, 1}});
+    PlayerCombat& fighter = spawnPowerFighter();
+    auto& movement = *fighter.object().addComponent<PlayerMovement>();
+    if (c.movementFacing) movement.currentDirection = *c.movementFacing;
+    fighter.InstianteFireBall("FireBall");
+    engine::SceneObject* power = R_ObjectPooler::instance->object().children().front();
+    EXPECT_FLOAT_EQ(power->getComponent<engine::Rigidbody>()->velocity().x, c.expectedVelocityX);
+}
+
+INSTANTIATE_TEST_SUITE_P(Powers, PowerFlight,
+                         ::testing::Values(FlightCase{"FacingLeftFliesToPlusX", DIRECTION::Left, 9.0f},
+                                           FlightCase{"FacingRightFliesToMinusX", DIRECTION::Right, -9.0f},
+                                           FlightCase{"NotWalkedYetFliesTheWayItAttacks", std::nullopt, -9.0f}),
+                         CaseName{});
 
 }  // namespace
 }  // namespace game::attack_testing
