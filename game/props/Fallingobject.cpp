@@ -24,9 +24,11 @@ void Fallingobject::boxactive() {
         engine::log::warning(object().path() + ": no Box set; nothing falls");
         return;
     }
-    engine::SceneObject* point = spawnpointforbox.get();
-    if (point) world().instantiate(*box, point->transform().position(), box->transform().localRotation);
-    else world().instantiate(*box, transform().position(), box->transform().localRotation);
+    // A root in the world rather than a child of the start point: the marker is pooled and may be taken
+    // elsewhere (or hidden) while its box is still falling.
+    const engine::SceneObject* point = spawnpointforbox.get();
+    const glm::vec3 from = point ? point->transform().position() : transform().position();
+    world().instantiate(*box, from, box->transform().localRotation).setActive(true);
 }
 
 void Fallingobject::lateUpdate() {

@@ -10,6 +10,7 @@
 #include "game/progress/ProgressKeys.h"
 #include "game/props/BreakableObject.h"
 #include "game/props/DestructionandFallingController.h"
+#include "game/props/Fallingobject.h"
 
 #include <set>
 
@@ -134,6 +135,37 @@ TEST_F(PropScene, AFallingBoxOnTheFloorLandsWithoutHurting) {
     advance(1.5);
     EXPECT_EQ(box.timesShattered, 1);
     EXPECT_FLOAT_EQ(fighter.getComponent<HealthSystem>()->CurrentHp, fighter.getComponent<HealthSystem>()->MaxHp);
+}
+
+TEST_F(PropScene, TheWarningMarkerDropsItsBoxAndRetiresAfterTheLanding) {
+    PlayerCombat& fighter = spawnFighter();
+    HealthSystem& health = *fighter.getComponent<HealthSystem>();
+    health.MaxHp = health.CurrentHp = 20.0f;
+    // The box prototype: a falling box, inactive so that only its copy falls.
+    DestructionandFallingController& boxPrototype = spawnProp({0.0f, 0.0f, 0.0f}, true);
+    boxPrototype.object().setActive(false);
+    engine::SceneObject& marker = world.createObject("Warning");
+    marker.setActive(false);
+    marker.setTag("Fallingobject");
+    auto& warning = *marker.addComponent<Fallingobject>();
+    warning.Box = &boxPrototype.object();
+    warning.warningimg = &world.createObject("Ring", &marker);
+    warning.particles = &world.createObject("Particles", &marker);
+    warning.warningimg->setActive(false);
+    engine::SceneObject& start = world.createObject("BoxStart", &marker);
+    start.transform().localPosition = {0.0f, 4.0f, 0.0f};
+    warning.spawnpointforbox = &start;
+    marker.setActive(true);
+    EXPECT_TRUE(warning.warningimg->activeSelf()) << "the warning shows on activation";
+
+    advance(1.9);
+    EXPECT_FLOAT_EQ(health.CurrentHp, 20.0f) << "nothing falls during the warning";
+    advance(1.5);
+    EXPECT_FLOAT_EQ(health.CurrentHp, 15.0f) << "the box fell on the fighter";
+    EXPECT_FALSE(warning.warningimg->activeSelf()) << "the landing hides the warning";
+    EXPECT_TRUE(marker.activeSelf());
+    advance(5.1);
+    EXPECT_FALSE(marker.activeSelf()) << "retired 5 s after the landing";
 }
 
 struct CrateCase {
