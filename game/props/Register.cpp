@@ -4,6 +4,7 @@
 
 #include "engine/core/TypeRegistry.h"
 #include "game/props/BreakableObject.h"
+#include "game/props/carscript.h"
 #include "game/props/DestructionandFallingController.h"
 #include "game/props/Fallingobject.h"
 
@@ -12,5 +13,6 @@ void registerPropTypes(engine::TypeRegistry& types) {
     types.add<DestructionandFallingController>();
     types.add<BreakableObject>();
     types.add<Fallingobject>();
+    types.add<carscript>();
 }
 }  // namespace game

@@ -5,12 +5,14 @@
 #include "../player/PlayerCombatTestScene.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/LevelHooks.h"
 #include "game/enemy/EnemyActions.h"
 #include "game/progress/ProgressKeys.h"
 #include "game/props/BreakableObject.h"
 #include "game/props/DestructionandFallingController.h"
 #include "game/props/Fallingobject.h"
+#include "game/props/carscript.h"
 
 #include <set>
 
@@ -166,6 +168,46 @@ TEST_F(PropScene, TheWarningMarkerDropsItsBoxAndRetiresAfterTheLanding) {
     EXPECT_TRUE(marker.activeSelf());
     advance(5.1);
     EXPECT_FALSE(marker.activeSelf()) << "retired 5 s after the landing";
+}
+
+TEST_F(PropScene, ACarBurnsOnItsLastHitExplodesAndGoesCountingOnce) {
+    engine::SceneObject& object = world.createObject("Car");
+    object.setActive(false);
+    object.addComponent<engine::BoxCollider>()->size = {3.8f, 1.4f, 1.8f};
+    auto& health = *object.addComponent<HealthSystem>();
+    health.MaxHp = health.CurrentHp = 30.0f;
+    auto& car = *object.addComponent<carscript>();
+    car.box = object.getComponent<engine::BoxCollider>();
+    car.body = object.addComponent<engine::MeshRenderer>();
+    car.startcolor = {0.8f, 0.1f, 0.1f, 1.0f};
+    car.fire = &world.createObject("Fire", &object);
+    car.explosion = &world.createObject("Explosion", &object);
+    car.fire->setActive(false);
+    car.explosion->setActive(false);
+    object.setActive(true);
+    engine::Handle<engine::SceneObject> handle = &object;
+    advance(0.05);
+    EXPECT_EQ(object.layer(), DestroyableLayer);
+    EXPECT_EQ(car.body->material.color, car.startcolor);
+
+    DamageObject hit = attack("Punch1", 10.0f);
+    car.Hit(hit);
+    car.Hit(hit);
+    EXPECT_FALSE(car.fire->activeSelf());
+    car.Hit(hit);
+    EXPECT_TRUE(car.fire->activeSelf()) << "burning from the third hit";
+    EXPECT_FALSE(car.box->enabled());
+    EXPECT_EQ(level->progress, 1) << "counted as soon as it is wrecked";
+    car.Hit(hit);
+    EXPECT_EQ(level->progress, 1) << "once";
+
+    advance(3.05);
+    EXPECT_FALSE(car.fire->activeSelf());
+    EXPECT_TRUE(car.explosion->activeSelf());
+    EXPECT_EQ(car.body->material.color, car.colorEnd);
+    advance(3.05);
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(level->progress, 1);
 }
 
 struct CrateCase {
