@@ -7,6 +7,7 @@ content/prototypes/.
     ElectricHitEffect.json, HitEffect.json the pooled hit sparks ("ElectricHit", "HitEffect")
     WarningMarker.json, FallingBox.json    the falling-box hazard: its pooled marker ("Warning") and the box
     SmashCar.json, SmashBarrel.json, ...   destructible props that shatter into pieces and count for the level
+    WreckCar.json                          a car that burns on its last hit, explodes and goes (carscript)
     BreakableCrate.json, HealthCrate.json  crates that leave a broken copy (CrateBroken.json) and drop an item
     LevelsDestruction.json                 the destruction mode object: environments and five level layouts
 
@@ -128,6 +129,27 @@ SMASHABLES = {
         box("Crate", [0, 0.5, 0], [1, 1, 1], rgba(0.55, 0.38, 0.2))], falling=True),
 }
 
+
+
+def wreck_car():
+    """A car that takes 30 hit points of punches, burns, explodes and is removed: a unit of the level."""
+    paint = rgba(0.2, 0.45, 0.8)
+    return {"name": "WreckCar",
+            "components": [{"type": "BoxCollider", "center": [0, 0.7, 0], "size": [3.8, 1.4, 1.8]},
+                           {"type": "HealthSystem", "MaxHp": 30, "CurrentHp": 30},
+                           {"type": "carscript", "hitSFX": "HeavyHit", "explosionsfx": "Drop", "box": "/WreckCar",
+                            "fire": "/WreckCar/Fire", "explosion": "/WreckCar/Explosion", "startcolor": paint,
+                            "colorEnd": rgba(0.08, 0.08, 0.08), "destroyedScale": [1, 0.7, 1],
+                            "body": "/WreckCar/Body"}],
+            "children": [box("Body", [0, 0.65, 0], [3.8, 0.8, 1.8], paint),
+                         box("Cabin", [-0.2, 1.3, 0], [2.1, 0.6, 1.6], rgba(0.2, 0.25, 0.3)),
+                         cylinder("WheelFront", [1.2, 0.3, 0], 0.35, 1.9, rgba(0.08, 0.08, 0.08), [90, 0, 0]),
+                         cylinder("WheelBack", [-1.2, 0.3, 0], 0.35, 1.9, rgba(0.08, 0.08, 0.08), [90, 0, 0]),
+                         {**group("Fire", [0, 1.6, 0], [sphere(f"Flame{i}", [x, 0, 0], 0.45, rgba(1.0, 0.45, 0.05))
+                                                        for i, x in enumerate((-0.8, 0.0, 0.8))]), "active": False},
+                         {**sphere("Explosion", [0, 1.0, 0], 2.0, rgba(1.0, 0.85, 0.3, 0.6)), "active": False}]}
+
+
 CRATE_BROWN = rgba(0.6, 0.42, 0.22)
 
 
@@ -168,7 +190,7 @@ def environments():
     return [environment("Scrapyard", scrapyard), environment("CarPark", car_park)]
 
 
-KINDS = ["SmashCar", "SmashBarrel", "SmashDumpster", "SmashVending", "BreakableCrate", "HealthCrate"]
+KINDS = ["SmashCar", "SmashBarrel", "SmashDumpster", "SmashVending", "BreakableCrate", "HealthCrate", "WreckCar"]
 
 
 def layout(number, rng):
@@ -180,11 +202,12 @@ def layout(number, rng):
     step = (high - low) / count
     placed = []
     for i in range(count):
-        kind = KINDS[0] if i == 0 else rng.choice(KINDS)
+        # The first level has no car that takes several hits.
+        kind = KINDS[0] if i == 0 else rng.choice(KINDS[:-1] if number == 1 else KINDS)
         # Props from the start end: the first stands 6 units ahead of the fighter.
         x = round(high - step * i - rng.uniform(0, step * 0.3), 2)
         z = round(rng.uniform(*(LANE_Z if i % 2 == 0 or number == 1 else BACK_Z)), 2)
-        if kind == "SmashCar":
+        if kind in ("SmashCar", "WreckCar"):
             z = round(max(z, -2.9), 2)  # clear of the buildings' kerb
         placed.append({"prototype": kind, "name": f"{kind}{i + 1}", "position": [x, 0, z]})
     return {
@@ -222,6 +245,7 @@ def outputs():
         "BreakableCrate": crate("BreakableCrate", False),
         "HealthCrate": crate("HealthCrate", True),
         "CrateBroken": crate_broken(),
+        "WreckCar": wreck_car(),
         "LevelsDestruction": destruction(),
     })
     return {f"{name}.json": tree for name, tree in files.items()}
