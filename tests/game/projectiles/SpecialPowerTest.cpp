@@ -6,6 +6,7 @@
 
 #include "game/projectiles/R_ObjectPooler.h"
 #include "game/player/PlayerMovement.h"
+#include "game/projectiles/Projectile.h"
 #include "game/projectiles/SpecialPower.h"
 
 namespace game::attack_testing {
@@ -153,6 +154,27 @@ TEST_F(PowerScene, WithoutAPoolThePowerIsReportedAndNothingIsPlaced) {
     PlayerCombat& fighter = spawnPowerFighter();
     fighter.InstianteFireBall("FireBall");
     EXPECT_TRUE(loggedContaining("no object pool in this scene: special power 'FireBall'"));
+}
+
+TEST_F(PowerScene, AThrownProjectileFliesItsWayAndHitsTheFirstEnemyOnce) {
+    TrainingDummy& target = spawnDummy("Target", {-3.0f, 0.0f, 0.0f});
+    engine::SceneObject& thrown = world.createObject("Knife");
+    thrown.setActive(false);
+    thrown.transform().localPosition = {0.0f, 1.0f, 0.0f};
+    thrown.addComponent<engine::BoxCollider>()->size = {0.3f, 0.3f, 0.3f};
+    thrown.addComponent<engine::Rigidbody>()->useGravity = false;
+    auto& projectile = *thrown.addComponent<Projectile>();
+    projectile.SetDirection(DIRECTION::Right);
+    projectile.SetDamage(attack("WeaponAttack", 4.0f));
+    thrown.setActive(true);
+    engine::Handle<engine::SceneObject> handle = &thrown;
+    advance(0.1);
+    EXPECT_LT(thrown.transform().position().x, 0.0f) << "Right is world -x";
+    EXPECT_TRUE(thrown.getComponent<engine::BoxCollider>()->isTrigger);
+    advance(0.5);
+    EXPECT_EQ(target.hitCount, 1);
+    EXPECT_FLOAT_EQ(target.lastDamage, 4.0f);
+    EXPECT_FALSE(handle) << "removed on its hit";
 }
 
 struct FlightCase {
