@@ -53,8 +53,10 @@ void DestructionandFallingController::start() {
     for (auto& part : HidingObjs)
         if (engine::SceneObject* shown = part.get()) shown->setActive(true);
     if (fallingobject) {
-        engine::SceneObject* marker = world().findWithTag("Fallingobject");
-        Fallingobj = marker ? marker->getComponent<Fallingobject>() : nullptr;
+        // The marker showing its warning, not a pooled copy waiting hidden.
+        world().forEachWithTag("Fallingobject", [this](engine::SceneObject& marker) {
+            if (!Fallingobj && marker.activeInHierarchy()) Fallingobj = marker.getComponent<Fallingobject>();
+        });
     }
 }
 
