@@ -21,6 +21,8 @@ void registerAllTypes(engine::TypeRegistry& types) {
     registerPlayerTypes(types);
     registerEnemyTypes(types);
     registerPickupTypes(types);
+    registerProjectileTypes(types);
+    registerPropTypes(types);
     registerHudTypes(types);
     registerLevelTypes(types);
     registerMenuTypes(types);

@@ -19,6 +19,8 @@ void registerUnitTypes(engine::TypeRegistry& types);
 void registerPlayerTypes(engine::TypeRegistry& types);
 void registerEnemyTypes(engine::TypeRegistry& types);
 void registerPickupTypes(engine::TypeRegistry& types);
+void registerProjectileTypes(engine::TypeRegistry& types);
+void registerPropTypes(engine::TypeRegistry& types);
 void registerHudTypes(engine::TypeRegistry& types);
 void registerLevelTypes(engine::TypeRegistry& types);
 void registerMenuTypes(engine::TypeRegistry& types);

@@ -2,7 +2,6 @@
 """Writes the level layouts of the level scene "01_Game" as prototypes in content/prototypes/.
 
     LevelsBelt1.json .. LevelsBelt4.json   an adventure belt: its Beltlevelmanager and five level layouts
-    LevelsDestruction.json                 the destruction mode object: environments and level layouts
     LevelsMonster.json                     the monster mode object: environments and level layouts
     PropCrate.json, PropCar.json, ...      the street props the layouts place
     Street.json                            the street every level is played on: road, kerbs, pavements, lane
@@ -27,7 +26,6 @@ import generated_content
 
 BELTS = 4
 LEVELS_PER_BELT = 5
-DESTRUCTION_LEVELS = 3
 MONSTER_LEVELS = 5
 
 # The fighter starts on the left of the screen and fights toward the right, which is world -x (the camera
@@ -46,7 +44,6 @@ ADVENTURE_OBJECTIVES = [
     "Drive the gang out of the alley",
     "Knock out the gang's boss",
 ]
-DESTRUCTION_OBJECTIVES = ["Smash every car on the street", "Wreck the whole car park", "Leave nothing standing"]
 MONSTER_OBJECTIVES = ["Defeat the monsters in the street", "Stop the monster pack", "Beat the monster leader",
                       "Survive the monster night", "Clear the factory of monsters"]
 
@@ -97,7 +94,12 @@ def r2(value):
 BROWN = rgba(0.55, 0.38, 0.2)
 TYRE = rgba(0.08, 0.08, 0.08)
 
-PROP_PROTOTYPES = {
+
+# --- the street: one prototype that the scene places once; every level layout stands on it ---
+
+ENVIRONMENT = "Environment"
+
+_PROP_SHAPES = {
     "PropCrate": box("Crate", [0, 0, 0], [1, 1, 1], BROWN),
     "PropCrateStack": group("CrateStack", [0, 0, 0], [
         box("Crate", [0, 0.5, 0], [1, 1, 1], BROWN),
@@ -126,9 +128,31 @@ PROP_PROTOTYPES = {
     ]),
 }
 
-# --- the street: one prototype that the scene places once; every level layout stands on it ---
+# The box each prop blocks (centre, size); trash bags are soft and stay walk-through.
+PROP_COLLIDERS = {
+    "PropCrate": ([0, 0, 0], [1, 1, 1]),
+    "PropCrateStack": ([0.5, 1.0, 0], [2.05, 2.0, 1]),
+    "PropBarrel": ([0, 0, 0], [0.8, 1.1, 0.8]),
+    "PropCar": ([0, 0.3, 0], [3.8, 1.4, 1.8]),
+    "PropDumpster": ([0, 0, 0], [2.0, 1.3, 1.1]),
+    "PropLampPost": ([0, 2.0, 0], [0.25, 4.0, 0.25]),
+    "PropHydrant": ([0, 0, 0], [0.4, 0.7, 0.4]),
+    "PropBench": ([0, 0.5, -0.05], [1.8, 1.0, 0.6]),
+}
 
-ENVIRONMENT = "Environment"
+
+def solid_prop(name, tree):
+    if name not in PROP_COLLIDERS:
+        return tree
+    center, size = PROP_COLLIDERS[name]
+    tree = dict(tree)
+    tree["layer"] = ENVIRONMENT
+    tree["components"] = list(tree.get("components", [])) + [{"type": "BoxCollider", "center": center, "size": size}]
+    return tree
+
+
+PROP_PROTOTYPES = {name: solid_prop(name, tree) for name, tree in _PROP_SHAPES.items()}
+
 BUILDING_COLORS = [rgba(0.62, 0.45, 0.38), rgba(0.5, 0.52, 0.58), rgba(0.7, 0.62, 0.45), rgba(0.42, 0.4, 0.44),
                    rgba(0.58, 0.36, 0.3), rgba(0.66, 0.66, 0.6)]
 BUILDING_HEIGHTS = [9, 14, 7, 11, 16, 8, 12, 10, 15, 7, 13, 9]
@@ -308,8 +332,6 @@ FRONT_PROPS = [crate, barrel, trash_bags, hydrant]
 PALETTES = {
     "adventure": {"barrels": [rgba(0.7, 0.15, 0.1), rgba(0.15, 0.3, 0.7)],
                   "cars": [rgba(0.8, 0.1, 0.1), rgba(0.1, 0.3, 0.8), rgba(0.9, 0.75, 0.1), rgba(0.85, 0.85, 0.85)]},
-    "destruction": {"barrels": [rgba(0.85, 0.45, 0.05)],
-                    "cars": [rgba(0.7, 0.1, 0.1), rgba(0.2, 0.5, 0.2), rgba(0.3, 0.3, 0.8), rgba(0.6, 0.6, 0.6)]},
     "monster": {"barrels": [rgba(0.3, 0.6, 0.2), rgba(0.4, 0.1, 0.5)],
                 "cars": [rgba(0.25, 0.2, 0.35), rgba(0.3, 0.3, 0.3)]},
 }
@@ -442,14 +464,6 @@ def environment(name, pieces):
     return {"name": name, "active": False, "children": pieces}
 
 
-def destruction_environments():
-    scrapyard = [box("Fence", [x, 1.2, -8.2], [7.6, 2.4, 0.1], rgba(0.45, 0.45, 0.4)) for x in (-30, -22, -14, -6, 2)]
-    scrapyard += [cylinder("TyrePile", [x, 0.5, -6.5], 0.7, 1.0, rgba(0.1, 0.1, 0.1)) for x in (-26, -9, 5)]
-    car_park = [box("ParkingLine", [x, 0.01, -3.9], [0.15, 0.02, 2.4], rgba(0.95, 0.95, 0.9)) for x in range(-36, 9, 4)]
-    car_park += [box("Barrier", [x, 0.5, -6.2], [3.5, 1.0, 0.3], rgba(0.9, 0.75, 0.1)) for x in (-28, -16, -4)]
-    return [environment("Scrapyard", scrapyard), environment("CarPark", car_park)]
-
-
 def monster_environments():
     night = [box("Billboard", [x, 6.5, -10.4], [6, 3, 0.2], rgba(0.3, 0.1, 0.4)) for x in (-25, -5)]
     night += [sphere("GlowOrb", [x, 4.5, -7.5], 0.3, rgba(0.4, 1.0, 0.5)) for x in (-32, -18, -2)]
@@ -479,9 +493,6 @@ def outputs():
     files = {f"{name}.json": tree for name, tree in {**PROP_PROTOTYPES, **PICKUP_PROTOTYPES}.items()}
     files["Street.json"] = street()
     files.update({f"LevelsBelt{n}.json": belt(n) for n in range(1, BELTS + 1)})
-    files["LevelsDestruction.json"] = mode_object("Destruction", "destructionmodeingame", DESTRUCTION_LEVELS,
-                                                  DESTRUCTION_OBJECTIVES, 150, "destruction",
-                                                  destruction_environments(), [car, crate_stack, barrel])
     files["LevelsMonster.json"] = mode_object("Monster", "monstermodeingame", MONSTER_LEVELS, MONSTER_OBJECTIVES,
                                               200, "monster", monster_environments(), None, monster_waves)
     return files

@@ -8,6 +8,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "game/unit/PoolHooks.h"
 #include "game/unit/IDamagable.h"
 #include "game/player/PlayerMovement.h"
 #include "game/unit/UnitAnimator.h"
@@ -357,6 +358,11 @@ void EnemyActions::DestroyUnit() {
 }
 
 void EnemyActions::ShowHitEffectAtPosition(glm::vec3 pos) {
+    // The level's pool serves the effect when it holds one, so a fight's many hits build no new objects.
+    if (IObjectPool* pool = PoolHooks::pool(); pool && pool->hasTag("HitEffect")) {
+        (void)pool->SpawnFromPool("HitEffect", pos, Unrotated);
+        return;
+    }
     if (!hitEffectLooked_) {
         hitEffectLooked_ = true;
         hitEffect_ = world().resources().findPrototype("HitEffect");

@@ -1,4 +1,5 @@
 #include "game/player/PlayerCombat.h"
+#include "game/unit/PoolHooks.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
@@ -521,9 +522,14 @@ void PlayerCombat::InstianteFireBall(const std::string& name) {
         engine::log::warning("No PowerEmiter set on " + object().name() + "; special power '" + name + "' not placed");
         return;
     }
-    // The pooled special-power objects belong to the level's object pool, which this scene does not have yet.
-    engine::log::warning("no object pool in this scene: special power '" + name + "' not placed at " +
-                         PowerEmiter->path());
+    IObjectPool* pool = PoolHooks::pool();
+    if (!pool) {
+        engine::log::warning("no object pool in this scene: special power '" + name + "' not placed at " +
+                             PowerEmiter->path());
+        return;
+    }
+    const engine::Transform& emitter = PowerEmiter->transform();
+    (void)pool->SpawnFromPool(name, emitter.position(), emitter.rotation());
 }
 
 // --- weapons and pickups ---

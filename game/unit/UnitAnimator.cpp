@@ -14,6 +14,7 @@
 #include "game/unit/DamageObject.h"
 #include "game/unit/IFighterCombat.h"
 #include "game/unit/IProjectile.h"
+#include "game/unit/PoolHooks.h"
 #include "game/unit/IUnitCombat.h"
 #include "game/unit/ProjectileSpawnPos.h"
 #include "game/unit/Weapon.h"
@@ -171,9 +172,13 @@ void UnitAnimator::spawnEffect(const engine::Handle<engine::SceneObject>& protot
 
 void UnitAnimator::ShowHitEffectElectric(const std::string& Effectname) {
     GlobalAudioPlayer::PlaySFX("HeavyHit");
-    // The pooled effects come from the level's object pool, which this scene does not have yet.
-    engine::log::warning("no object pool in this scene: electric hit effect '" + Effectname + "' not shown at " +
-                         object().path());
+    IObjectPool* pool = PoolHooks::pool();
+    if (!pool) {
+        engine::log::warning("no object pool in this scene: electric hit effect '" + Effectname + "' not shown at " +
+                             object().path());
+        return;
+    }
+    (void)pool->SpawnFromPool(Effectname, transform().position() + Up * HitEffectHeight, Unrotated);
 }
 
 void UnitAnimator::CamShake(float intensity) {
