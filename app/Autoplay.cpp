@@ -58,6 +58,7 @@ constexpr float DefendWithin = 1.8f;    // meets attacks from enemies this close
 constexpr float DefendDepth = 0.8f;     // ... and in depth
 constexpr float HurtShare = 0.5f;       // below this share of its hit points it looks for a health pack
 constexpr float WeaponNear = 6.0f;      // walks to weapons lying within this distance
+constexpr float CoinsNear = 8.0f;       // walks to coins lying within this distance when nothing is to fight
 constexpr float SpecialWithin = 2.5f;   // uses the specials on a target this close
 constexpr double PressGap = 0.18;       // between presses of a chain: inside the moves, so they are buffered
 constexpr double ChainPause = 0.15;     // standing between chains
@@ -126,7 +127,8 @@ void Autoplay::step() {
     const game::GameMangaer* manager = game::GameMangaer::instance.get();
     if (manager && manager->isgamecompleted) {
         letGo();
-        reportEnd(manager->isgamefailed ? "lost" : "over");
+        const game::EnemyWaveSystem* waves = game::EnemyWaveSystem::instance.get();
+        reportEnd(waves && waves->istimelimitlevel && waves->timefinish ? "lost: the time ran out" : "won");
         intent_ = Intent::Done;
         return;
     }
@@ -362,9 +364,37 @@ void Autoplay::attack(const Fighter& fighter, const Target& target) {
     nextPressTime_ = now + PressGap;
 }
 
+// The nearest live object on the named layer, or none.
+Autoplay::Target Autoplay::nearestOnLayer(std::string_view layerName, glm::vec3 from) const {
+    const int layer = world_.layers().nameToLayer(layerName);
+    Target best;
+    best.distance = std::numeric_limits<float>::max();
+    if (layer < 0) return best;
+    forEachActiveObject(world_, [&](engine::SceneObject& object) {
+        if (object.layer() != layer) return;
+        const glm::vec3 position = object.transform().position();
+        const float distance = glm::length(flat(position - from));
+        if (distance < best.distance) best = {&object, position, distance};
+    });
+    return best;
+}
+
 bool Autoplay::explore(const Fighter& fighter) {
     setHoldingDefend(false);
     const game::EnemyWaveSystem* waves = game::EnemyWaveSystem::instance.get();
+    // The girl to free once the waves are beaten, then coins lying near: both are taken by touching them.
+    Target goal;
+    if (waves && waves->Girlmission && waves->obj0 && !waves->Girlisfree) goal = nearestOnLayer("Girl", fighter.position);
+    if (!goal.object) {
+        goal = nearestOnLayer("Coin", fighter.position);
+        if (goal.distance > CoinsNear) goal.object = nullptr;
+    }
+    if (goal.object) {
+        walkTo(fighter, goal.position, 0.2f, 0.2f);
+        holdButton(RunButton, goal.distance > RunBeyond);
+        watchForBeingStuck(fighter);
+        return true;
+    }
     if (!waves || waves->currentWave < 0 || waves->currentWave >= static_cast<int>(waves->EnemyWaves.size())) {
         letGo();
         return false;

@@ -14,7 +14,8 @@
 //   - the nearest live enemy, or in destruction mode the nearest prop to smash: walk (run when far) until it
 //     is in reach, then punch and kick in chains, with the mega combo and the special power when their
 //     buttons are ready; jump when stuck against something;
-//   - nothing in sight: walk into the next wave's boundary.
+//   - nothing to fight: the girl to free once the waves are beaten, coins lying near, else walk into the next
+//     wave's boundary.
 // Its choices draw on its own generator, seeded from the run's random source when it is first switched on,
 // so a run with the same seed plays the same way.
 
@@ -76,6 +77,7 @@ private:
 
     Target nearestEnemy(glm::vec3 from) const;
     Target nearestProp(glm::vec3 from) const;
+    Target nearestOnLayer(std::string_view layerName, glm::vec3 from) const;
     bool isDestructionMode() const;
 
     // Steers the stick toward a point; true once within `reachX` in x and `reachZ` in depth.
