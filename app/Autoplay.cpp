@@ -63,6 +63,7 @@ constexpr float SpecialWithin = 2.5f;   // uses the specials on a target this cl
 constexpr double PressGap = 0.18;       // between presses of a chain: inside the moves, so they are buffered
 constexpr double ChainPause = 0.15;     // standing between chains
 constexpr double StuckAfter = 1.0;      // without progress while walking, it jumps
+constexpr double LureSeconds = 2.0;     // backing off from a target it cannot reach
 constexpr double SpecialCheckGap = 0.5;
 
 // Calls visit(object) for every live object active in the hierarchy, depth first from the roots.
@@ -316,6 +317,13 @@ void Autoplay::fight(const Fighter& fighter, const Target& target) {
     setHoldingDefend(false);
     const glm::vec3 offset = target.position - fighter.position;
     const bool inReach = std::abs(offset.x) <= AttackReachX && std::abs(offset.z) <= AttackReachZ;
+    if (world_.time().time() < luringUntil_) {
+        // A target it could not reach (beyond a wall, keeping its distance): back off so it comes out.
+        intent_ = Intent::Approach;
+        setStick(glm::vec2(offset.x > 0.0f ? 1.0f : -1.0f, 0.0f));
+        holdButton(RunButton, false);
+        return;
+    }
     if (!inReach) {
         intent_ = Intent::Approach;
         // Stand off in front of the target, on the side the fighter comes from.
@@ -442,7 +450,14 @@ void Autoplay::watchForBeingStuck(const Fighter& fighter) {
         return;
     }
     if (now - lastProgressTime_ > StuckAfter) {
-        tapButton(JumpButton);
+        // First a jump over what is in the way; stuck again soon after, it backs off for a while.
+        if (now - lastJumpTime_ < 3.0 * StuckAfter) {
+            luringUntil_ = now + LureSeconds;
+        } else if (fighter.state == game::UNITSTATE::IDLE || fighter.state == game::UNITSTATE::WALK ||
+                   fighter.state == game::UNITSTATE::RUN) {
+            tapButton(JumpButton);
+            lastJumpTime_ = now;
+        }
         lastProgressTime_ = now;
     }
 }

@@ -126,6 +126,8 @@ private:
     // Being stuck: where the fighter stood when it last made progress, and when.
     glm::vec3 lastProgressPosition_{0.0f};
     double lastProgressTime_ = 0.0;
+    double lastJumpTime_ = -1.0e9;
+    double luringUntil_ = 0.0;
 };
 
 }  // namespace app
