@@ -8,6 +8,7 @@
 #include "engine/anim/AnimationSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/enemy/EnemyAI.h"
+#include "game/enemy/TrainingDummy.h"
 #include "game/input/InputManager.h"
 #include "game/player/PlayerCombat.h"
 #include "game/unit/HealthSystem.h"
@@ -25,9 +26,10 @@ using Intent = Autoplay::Intent;
 
 class AutoplayTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { load(0, {0, 1, 1, 0, 0}); }
+    void load(int mode, const game::testing::Selection& selection) {
         env.world.store().setFloat("Playerspeedlevel0", 4.0f);  // the upgrade screen's starting walk speed
-        env.start("01_Game", 0, {0, 1, 1, 0, 0});
+        env.start("01_Game", mode, selection);
         ASSERT_EQ(env.loadError, "");
         env.run(0.05);
     }
@@ -194,6 +196,39 @@ TEST_F(AutoplayTest, SwitchedOffItLetsGoOfEveryControl) {
     play(bot, 0.5);
     EXPECT_LT(glm::length(fighterAt() - stopped), 0.05f);
 }
+
+// A practice dummy standing in for a prop to smash: it takes hits and sits on the props' layer.
+struct PropCase {
+    const char* name;
+    int mode;
+    game::testing::Selection selection;
+    bool smashes;
+};
+
+class AutoplayProps : public AutoplayTest, public ::testing::WithParamInterface<PropCase> {
+protected:
+    void SetUp() override { load(GetParam().mode, GetParam().selection); }
+};
+
+TEST_P(AutoplayProps, SmashesPropsInDestructionModeOnly) {
+    const PropCase& c = GetParam();
+    Autoplay bot(env.world);
+    bot.setEnabled(true);
+    startLevel(bot);
+    for (engine::SceneObject* pickup : {env.world.find(LayoutWeapon)})
+        if (pickup) env.world.destroy(*pickup);
+    engine::SceneObject& prop = spawn("TrainingDummy", fighterAt() + glm::vec3(-5.0f, 0.0f, 0.0f));
+    auto* dummy = prop.getComponent<game::TrainingDummy>();
+    dummy->joinEnemyLayer = false;
+    prop.setLayer(env.world.layers().nameToLayer("DestroyableObject"));
+    const bool hit = playUntil(bot, 6.0, [&] { return dummy->hitCount > 0; });
+    EXPECT_EQ(hit, c.smashes) << Autoplay::intentName(bot.intent());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, AutoplayProps,
+                         ::testing::Values(PropCase{"destruction", 2, {0, 0, 0, 1, 0}, true},
+                                           PropCase{"adventure", 0, {0, 1, 1, 0, 0}, false}),
+                         game::testing::CaseName{});
 
 }  // namespace
 }  // namespace app
