@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <limits>
 #include <string>
 
@@ -49,6 +50,7 @@ constexpr int Touch = 1;
 // The panels' controls that wait for the player; the level is frozen or paused until one is pressed.
 constexpr std::string_view WaitingPanelButtons[] = {"/Canvas/ObjectivePanel/Frame/StartButton",
                                                     "/Canvas/PausePanel/Frame/ResumeButton"};
+constexpr std::size_t ObjectivePanelButton = 0;
 
 // How the bot fights, in metres and game seconds.
 constexpr float AttackReachX = 1.1f;    // in front, within a punch's reach
@@ -118,10 +120,12 @@ void Autoplay::setEnabled(bool on) {
 void Autoplay::step() {
     releaseTaps();
     if (!enabled_) return;
-    if (pressWaitingPanel()) {
-        if (intent_ != Intent::PressPanel && !endReported_ && world_.time().timeScale() == 0.0f &&
-            (!game::GameMangaer::instance || !game::GameMangaer::instance->isgamecompleted))
-            playStartTime_ = world_.time().time();  // the level starts frozen until START
+    if (const std::optional<std::size_t> pressed = pressWaitingPanel()) {
+        if (*pressed == ObjectivePanelButton && intent_ != Intent::PressPanel) {
+            // A level starts frozen until START: its play, and its report, begin here.
+            playStartTime_ = world_.time().time();
+            endReported_ = false;
+        }
         intent_ = Intent::PressPanel;
         return;
     }
@@ -219,15 +223,15 @@ bool Autoplay::isDestructionMode() const { return world_.store().getInt("ModetoP
 
 // --- the decisions ---
 
-bool Autoplay::pressWaitingPanel() {
-    for (std::string_view path : WaitingPanelButtons) {
-        engine::SceneObject* button = world_.find(path);
+std::optional<std::size_t> Autoplay::pressWaitingPanel() {
+    for (std::size_t i = 0; i < std::size(WaitingPanelButtons); ++i) {
+        engine::SceneObject* button = world_.find(WaitingPanelButtons[i]);
         if (button && button->activeInHierarchy() && tapScreenControl(button)) {
             letGo();
-            return true;
+            return i;
         }
     }
-    return false;
+    return std::nullopt;
 }
 
 bool Autoplay::fetchHealth(const Fighter& fighter) {

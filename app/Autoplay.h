@@ -67,7 +67,8 @@ private:
     void releaseTaps();
     void letGo();
     void setHoldingDefend(bool held);
-    bool pressWaitingPanel();
+    // Presses the first waiting panel's control it can; which one (its place in the list), or none.
+    std::optional<std::size_t> pressWaitingPanel();
     bool fetchHealth(const Fighter& fighter);
     bool fetchWeapon(const Fighter& fighter);
     bool defend(const Fighter& fighter);
