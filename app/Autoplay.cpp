@@ -67,6 +67,7 @@ constexpr double ChainPause = 0.15;     // standing between chains
 constexpr double StuckAfter = 1.0;      // without progress while walking, it jumps
 constexpr double LureSeconds = 2.0;     // backing off from a target it cannot reach
 constexpr double SpecialCheckGap = 0.5;
+constexpr double RunPressGap = 0.3;     // between presses of run while it does not take
 
 // Calls visit(object) for every live object active in the hierarchy, depth first from the roots.
 template <class Visit>
@@ -253,7 +254,7 @@ bool Autoplay::fetchHealth(const Fighter& fighter) {
     setHoldingDefend(false);
     // The pack is taken by walking over it.
     walkTo(fighter, nearest->object().transform().position(), 0.3f, 0.3f);
-    holdButton(RunButton, nearestDistance > RunBeyond);
+    run(fighter, nearestDistance > RunBeyond);
     watchForBeingStuck(fighter);
     return true;
 }
@@ -282,7 +283,6 @@ bool Autoplay::fetchWeapon(const Fighter& fighter) {
     });
     if (!nearest) return false;
     setHoldingDefend(false);
-    holdButton(RunButton, false);
     walkTo(fighter, nearest->object().transform().position(), 0.3f, 0.3f);
     watchForBeingStuck(fighter);
     return true;
@@ -311,7 +311,6 @@ bool Autoplay::defend(const Fighter& fighter) {
     const bool block = threat && blockThisAttack_ && canDefend;
     if (block) {
         setStick(glm::vec2(0.0f));
-        holdButton(RunButton, false);
     }
     setHoldingDefend(block);
     return block;
@@ -325,7 +324,6 @@ void Autoplay::fight(const Fighter& fighter, const Target& target) {
         // A target it could not reach (beyond a wall, keeping its distance): back off so it comes out.
         intent_ = Intent::Approach;
         setStick(glm::vec2(offset.x > 0.0f ? 1.0f : -1.0f, 0.0f));
-        holdButton(RunButton, false);
         return;
     }
     if (!inReach) {
@@ -334,13 +332,12 @@ void Autoplay::fight(const Fighter& fighter, const Target& target) {
         const float side = offset.x > 0.0f ? -1.0f : 1.0f;
         const glm::vec3 spot = target.position + glm::vec3(side * 0.8f * AttackReachX, 0.0f, 0.0f);
         walkTo(fighter, spot, 0.25f * AttackReachX, AttackReachZ * 0.6f);
-        holdButton(RunButton, target.distance > RunBeyond);
+        run(fighter, target.distance > RunBeyond);
         watchForBeingStuck(fighter);
         chainLeft_ = 0;
         return;
     }
     intent_ = Intent::Attack;
-    holdButton(RunButton, false);
     face(fighter, target.position);
     attack(fighter, target);
 }
@@ -403,7 +400,7 @@ bool Autoplay::explore(const Fighter& fighter) {
     }
     if (goal.object) {
         walkTo(fighter, goal.position, 0.2f, 0.2f);
-        holdButton(RunButton, goal.distance > RunBeyond);
+        run(fighter, goal.distance > RunBeyond);
         watchForBeingStuck(fighter);
         return true;
     }
@@ -422,7 +419,7 @@ bool Autoplay::explore(const Fighter& fighter) {
         letGo();
         return false;
     }
-    holdButton(RunButton, glm::length(flat(bounds.center - fighter.position)) > RunBeyond);
+    run(fighter, glm::length(flat(bounds.center - fighter.position)) > RunBeyond);
     watchForBeingStuck(fighter);
     return true;
 }
@@ -474,19 +471,23 @@ void Autoplay::setStick(glm::vec2 stick) {
     pad.leftStick = stick;
 }
 
-void Autoplay::holdButton(std::string_view button, bool held) {
-    bool& holding = button == DefendButton ? defending_ : running_;
-    if (holding == held) return;
-    holding = held;
-    world_.input().gamepad(0).connected = true;
-    world_.input().gamepadButton(0, button, held);
+void Autoplay::run(const Fighter& fighter, bool far) {
+    const double now = world_.time().time();
+    if (!far || stick_.x == 0.0f || fighter.state == game::UNITSTATE::RUN || now < nextRunPress_) return;
+    tapButton(RunButton);
+    nextRunPress_ = now + RunPressGap;
 }
 
-void Autoplay::setHoldingDefend(bool held) { holdButton(DefendButton, held); }
+void Autoplay::setHoldingDefend(bool held) {
+    if (defending_ == held) return;
+    defending_ = held;
+    world_.input().gamepad(0).connected = true;
+    world_.input().gamepadButton(0, DefendButton, held);
+}
 
 void Autoplay::tapButton(std::string_view button) {
     if (tapCount_ == MaxTaps) return;
-    for (const char* name : {PunchButton, KickButton, JumpButton}) {
+    for (const char* name : {PunchButton, KickButton, JumpButton, RunButton}) {
         if (button != name) continue;
         world_.input().gamepad(0).connected = true;
         world_.input().gamepadButton(0, name, true);
@@ -525,7 +526,6 @@ void Autoplay::releaseTaps() {
 
 void Autoplay::letGo() {
     setStick(glm::vec2(0.0f));
-    holdButton(RunButton, false);
     setHoldingDefend(false);
 }
 

@@ -2,7 +2,7 @@
 // A bot that plays the fighter as a player with a gamepad and a touch screen would: it looks at the level
 // (the fighter, the enemies, the props to smash, the pickups, the panels on screen) and answers with the
 // same input events a player makes, pushed into the world's input for the next frame: gamepad 0's left
-// stick and buttons (punch X, kick Y, jump A, run right shoulder, defend left shoulder) and touches on the
+// stick and buttons (punch X, kick Y, jump A, run right shoulder, defend left shoulder, held) and touches on the
 // on-screen controls (the mega combo and special power buttons, which cool down, and the panels' buttons).
 // It never deals damage itself, never makes the fighter invulnerable and sees only what is in the scene now.
 //
@@ -85,7 +85,9 @@ private:
     bool walkTo(const Fighter& fighter, glm::vec3 point, float reachX, float reachZ);
     void face(const Fighter& fighter, glm::vec3 point);
     void setStick(glm::vec2 stick);
-    void holdButton(std::string_view button, bool held);
+    // Runs while walking far: the run control acts on its press, so it is pressed again whenever the fighter
+    // walks without running (after a stop, a hit, an attack).
+    void run(const Fighter& fighter, bool far);
     void tapButton(std::string_view button);
     bool tapScreenControl(engine::SceneObject* control);
     engine::SceneObject* specialButton(std::string_view action) const;
@@ -99,9 +101,9 @@ private:
     bool seeded_ = false;
     Intent intent_ = Intent::Off;
 
-    // The controls it holds, so it lets go of them exactly.
+    // The controls it holds (the stick and defend), so it lets go of them exactly.
     glm::vec2 stick_{0.0f};
-    bool running_ = false;
+    double nextRunPress_ = 0.0;
     bool defending_ = false;
     // Buttons and touches pressed last frame, released this frame (a press lasts one frame).
     static constexpr int MaxTaps = 4;

@@ -95,7 +95,12 @@ TEST_F(AutoplayTest, WalksToAnEnemyAndBeatsItWithItsOwnPunchesAndKicks) {
 
     play(bot, 0.2);
     EXPECT_EQ(bot.intent(), Intent::Approach);
-    ASSERT_TRUE(playUntil(bot, 6.0, [&] { return bot.intent() == Intent::Attack; }));
+    bool ran = false;  // the enemy stands 7 m off: it runs there
+    ASSERT_TRUE(playUntil(bot, 6.0, [&] {
+        ran = ran || fighterState() == game::UNITSTATE::RUN;
+        return bot.intent() == Intent::Attack;
+    }));
+    EXPECT_TRUE(ran);
     EXPECT_LT(std::abs(fighterAt().x - enemy.transform().position().x), 1.5f);
     EXPECT_LT(std::abs(fighterAt().z - enemy.transform().position().z), 0.5f);
     // It faces the enemy (at -x: DIRECTION Right) and its own attacks take the enemy's hit points.
