@@ -155,6 +155,7 @@ TEST_F(AutoplayTest, WalksToAHealthPackWhenHurtAndLeavesItWhenNot) {
     startLevel(bot);
     auto* health = fighter().getComponent<game::HealthSystem>();
     engine::SceneObject& pack = spawn("PickupHealth", fighterAt() + glm::vec3(-4.0f, 0.0f, 0.5f));
+    pack.setName("Pack");
     const glm::vec3 start = fighterAt();
 
     // Unhurt, and with nothing to fight, it stays.
@@ -168,7 +169,8 @@ TEST_F(AutoplayTest, WalksToAHealthPackWhenHurtAndLeavesItWhenNot) {
     play(bot, 0.1);
     EXPECT_EQ(bot.intent(), Intent::FetchHealth);
     ASSERT_TRUE(playUntil(bot, 5.0, [&] { return health->CurrentHp > hurt; }));
-    EXPECT_TRUE(pack.isDestroyPending());
+    env.run(0.02);
+    EXPECT_EQ(env.world.find("/Pack"), nullptr);
 }
 
 TEST_F(AutoplayTest, PicksUpTheWeaponLyingNearWithAPunch) {
