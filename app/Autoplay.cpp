@@ -328,10 +328,8 @@ void Autoplay::fight(const Fighter& fighter, const Target& target) {
     }
     if (!inReach) {
         intent_ = Intent::Approach;
-        // Stand off in front of the target, on the side the fighter comes from.
-        const float side = offset.x > 0.0f ? -1.0f : 1.0f;
-        const glm::vec3 spot = target.position + glm::vec3(side * 0.8f * AttackReachX, 0.0f, 0.0f);
-        walkTo(fighter, spot, 0.25f * AttackReachX, AttackReachZ * 0.6f);
+        // Within reach in x already, it only steps in depth: pushing on toward a wall would hold it still.
+        walkTo(fighter, target.position, 0.8f * AttackReachX, 0.6f * AttackReachZ);
         run(fighter, target.distance > RunBeyond);
         watchForBeingStuck(fighter);
         chainLeft_ = 0;
