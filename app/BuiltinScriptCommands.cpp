@@ -9,6 +9,7 @@ ScriptCommandRegistry builtinScriptCommands() {
     addInputScriptCommands(registry);
     addSceneScriptCommands(registry);
     addCallScriptCommand(registry);
+    addAutoplayScriptCommand(registry);
     return registry;
 }
 

@@ -13,6 +13,7 @@
 //   click, down, up, drag, key, pad, screenshot, ad, select   playing as a player does (InputScriptCommands.cpp)
 //   spawn PROTOTYPE NAME X Y Z         setting a scene up for a test (SceneScriptCommands.cpp)
 //   call PATH COMPONENT.OPERATION [ARGUMENT]  a test hook: a described operation called directly
+//   autoplay on|off                    the bot plays the fighter, or stops (AutoplayScriptCommand.cpp)
 
 #include "app/ScriptCommandRegistry.h"
 
@@ -34,5 +35,7 @@ void addInputScriptCommands(ScriptCommandRegistry& registry);
 void addSceneScriptCommands(ScriptCommandRegistry& registry);
 // call: a described operation called directly, for flows no player control reaches yet.
 void addCallScriptCommand(ScriptCommandRegistry& registry);
+// autoplay: the bot that plays the fighter through the player's controls, switched on or off.
+void addAutoplayScriptCommand(ScriptCommandRegistry& registry);
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "app/EngineScriptContext.h"
 
+#include "app/Autoplay.h"
 #include "app/StrictNumber.h"
 
 #include "engine/ads/SimulatedAdNetworks.h"
@@ -225,5 +226,11 @@ std::string EngineScriptContext::callOperation(const std::string& objectPath, co
 double EngineScriptContext::realTime() { return world_.time().unscaledTime(); }
 
 void EngineScriptContext::log(const std::string& text) { engine::log::info(text); }
+
+std::string EngineScriptContext::setAutoplay(bool on) {
+    if (!autoplay_) return "this run has no autoplay";
+    autoplay_->setEnabled(on);
+    return {};
+}
 
 }  // namespace app

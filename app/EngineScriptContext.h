@@ -15,6 +15,8 @@ class World;
 
 namespace app {
 
+class Autoplay;
+
 class EngineScriptContext final : public ScriptContext {
 public:
     EngineScriptContext(engine::World& world, RunClock& clock) : world_(world), clock_(clock) {}
@@ -43,8 +45,12 @@ public:
     std::string spawnPrototype(const std::string& prototype, const std::string& name, glm::vec3 position) override;
     std::string callOperation(const std::string& objectPath, const std::string& component,
                               const std::string& operation, const std::string& argument) override;
+    std::string setAutoplay(bool on) override;
     double realTime() override;
     void log(const std::string& text) override;
+
+    // The bot `autoplay on|off` switches; without one, the command fails.
+    void setAutoplay(Autoplay* autoplay) { autoplay_ = autoplay; }
 
     // How screenshots are taken in this run; without one, the command fails (headless runs have no screen).
     void setScreenshotter(std::function<std::string(const std::filesystem::path&)> take) { screenshotter_ = std::move(take); }
@@ -52,6 +58,7 @@ public:
 private:
     engine::World& world_;
     RunClock& clock_;
+    Autoplay* autoplay_ = nullptr;
     std::shared_ptr<engine::SceneLoad> load_;
     std::function<std::string(const std::filesystem::path&)> screenshotter_;
 };

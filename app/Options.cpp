@@ -145,6 +145,11 @@ constexpr std::array flags{
                    o.quiet = true;
                    return std::nullopt;
                }},
+    OptionFlag{"--autoplay", "", "a bot plays the fighter through the player's controls for the whole run",
+               [](Options& o, std::string_view) -> std::optional<std::string> {
+                   o.autoplay = true;
+                   return std::nullopt;
+               }},
 };
 
 const OptionFlag* findFlag(std::string_view name) {

@@ -34,6 +34,7 @@ struct Options {
     bool offline = false;                            // network reachability reports none
     std::optional<engine::DateTime> clock;           // the local clock's start; it then runs with real time
     bool quiet = false;                              // drop info log lines
+    bool autoplay = false;                           // the bot plays the fighter for the whole run
     std::optional<std::filesystem::path> screenshot; // a PNG of the last frame, written when the run ends
     std::optional<std::filesystem::path> audioOut;   // the sound played, written as a wave file
     std::optional<std::filesystem::path> ads;        // the simulated ad networks' settings

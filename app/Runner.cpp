@@ -1,5 +1,6 @@
 #include "app/Runner.h"
 
+#include "app/Autoplay.h"
 #include "app/EngineScriptContext.h"
 #include "app/FramePacer.h"
 #include "app/Report.h"
@@ -106,6 +107,10 @@ std::optional<int> Runner::installAds(engine::World& world, RunServices& service
 
 int Runner::loop(engine::World& world, RunServices& services) const {
     EngineScriptContext context(world, services.clock);
+    // The bot plays through the next frame's input, before the script's own presses of that frame.
+    Autoplay autoplay(world);
+    context.setAutoplay(&autoplay);
+    if (options_.autoplay) autoplay.setEnabled(true);
     if (services.window) {
         context.setScreenshotter([&renderer = *services.renderer](const std::filesystem::path& file) -> std::string {
             return renderer.screenshot(file) ? std::string{} : "could not write " + file.string();
@@ -125,6 +130,7 @@ int Runner::loop(engine::World& world, RunServices& services) const {
         const double seconds = fixedFrames ? HeadlessFrameSeconds : measured;
         world.frame(seconds);
         services.clock.frameElapsed(seconds);
+        autoplay.step();
 
         bool last = options_.frames && frame >= *options_.frames;
         const ScriptTurn turn = stepScript(services, context, last);

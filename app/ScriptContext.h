@@ -92,6 +92,12 @@ public:
     virtual std::string callOperation(const std::string& objectPath, const std::string& component,
                                       const std::string& operation, const std::string& argument) = 0;
 
+    // Switches the bot that plays the fighter (app/Autoplay.h) on or off; empty on success, else why not.
+    [[nodiscard]] virtual std::string setAutoplay(bool on) {
+        static_cast<void>(on);
+        return "this run has no autoplay";
+    }
+
     // Real seconds since the run started; never decreases.
     virtual double realTime() = 0;
     // Writes one line to the program's log.

@@ -35,6 +35,8 @@ public:
     };
     std::vector<Spawn> spawned;  // what spawnPrototype() was asked to place
     std::string spawnError;      // what spawnPrototype() answers
+    std::vector<bool> autoplaySwitches;  // what setAutoplay() was asked, in order
+    std::string autoplayError;           // what setAutoplay() answers
     std::map<std::string, int> selections;  // what setSelection() changed; names listed here are the known ones
     std::string adError;      // what sceneLoadFailure() answers once the load broke
     bool flushSucceeds = true;
@@ -114,6 +116,11 @@ public:
                               const std::string& operation, const std::string& argument) override {
         calls.push_back(objectPath + " " + component + "." + operation + (argument.empty() ? "" : " " + argument));
         return callError;
+    }
+    std::string setAutoplay(bool on) override {
+        if (!autoplayError.empty()) return autoplayError;
+        autoplaySwitches.push_back(on);
+        return {};
     }
     double realTime() override { return now; }
     void log(const std::string& text) override { logged.push_back(text); }

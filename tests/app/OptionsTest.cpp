@@ -34,6 +34,7 @@ TEST(OptionsTest, ReadsEveryFlagInBothForms) {
         {{"--script", "smoke.script"}, with([](Options& o) { o.script = "smoke.script"; })},
         {{"--offline"}, with([](Options& o) { o.offline = true; })},
         {{"--quiet"}, with([](Options& o) { o.quiet = true; })},
+        {{"--autoplay"}, with([](Options& o) { o.autoplay = true; })},
         {{"--screenshot", "shot.png"}, with([](Options& o) { o.screenshot = "shot.png"; })},
         {{"--audio-out=out.wav"}, with([](Options& o) { o.audioOut = "out.wav"; })},
         {{"--window", "800x600"}, with([](Options& o) { o.window = WindowSize{800, 600}; })},
@@ -121,6 +122,7 @@ TEST(OptionsTest, HelpDescribesEveryFlagWithItsValue) {
         {"--help", ""},    {"--version", ""},     {"--headless", ""},  {"--frames", "N"},
         {"--seed", "N"},   {"--save-dir", "DIR"}, {"--scene", "NAME"}, {"--script", "FILE"},
         {"--offline", ""}, {"--clock", "\"yyyy/MM/dd HH:mm:ss\""},      {"--quiet", ""},
+        {"--autoplay", ""},
     };
     for (const auto& [name, valueName] : expected) {
         SCOPED_TRACE(name);

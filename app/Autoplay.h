@@ -1,0 +1,136 @@
+#pragma once
+// A bot that plays the fighter as a player with a gamepad and a touch screen would: it looks at the level
+// (the fighter, the enemies, the props to smash, the pickups, the panels on screen) and answers with the
+// same input events a player makes, pushed into the world's input for the next frame: gamepad 0's left
+// stick and buttons (punch X, kick Y, jump A, run right shoulder, defend left shoulder, held) and touches on the
+// on-screen controls (the mega combo and special power buttons, which cool down, and the panels' buttons).
+// It never deals damage itself, never makes the fighter invulnerable and sees only what is in the scene now.
+//
+// What it does each frame, in order:
+//   - a panel that waits for the player (the objective panel's START, the pause panel's RESUME): press it;
+//   - hurt, with a health pack lying about: walk to it;
+//   - no weapon, a weapon lying near: walk to it and pick it up (punch while it is in range);
+//   - an enemy attacking from the front at close range: hold defend while the attack lasts (seeded chance);
+//   - the nearest live enemy, or in destruction mode the nearest prop to smash: walk (run when far) until it
+//     is in reach, then punch and kick in chains, with the mega combo and the special power when their
+//     buttons are ready; jump when stuck against something;
+//   - nothing to fight: the girl to free once the waves are beaten, coins lying near, else walk into the next
+//     wave's boundary.
+// Its choices draw on its own generator, seeded from the run's random source when it is first switched on,
+// so a run with the same seed plays the same way.
+
+#include "engine/core/Random.h"
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace engine {
+class SceneObject;
+class World;
+}  // namespace engine
+
+namespace app {
+
+class Autoplay {
+public:
+    // What the bot is doing this frame, for tests and the log.
+    enum class Intent { Off, Waiting, PressPanel, FetchHealth, FetchWeapon, Defend, Approach, Attack, Explore, Done };
+
+    // The share of frontal attacks at close range it meets with defend; the rest it takes or trades.
+    static constexpr float DefaultBlockChance = 0.85f;
+
+    explicit Autoplay(engine::World& world, float blockChance = DefaultBlockChance)
+        : world_(world), blockChance_(blockChance) {}
+
+    // On: plays from the next frame. Off: lets go of every control it holds.
+    void setEnabled(bool on);
+    bool enabled() const { return enabled_; }
+
+    // Looks at the frame just played and pushes the input for the next one. Call it once per frame, after
+    // the frame.
+    void step();
+
+    Intent intent() const { return intent_; }
+    static std::string_view intentName(Intent intent);
+
+private:
+    struct Fighter;
+    struct Target {
+        engine::SceneObject* object = nullptr;
+        glm::vec3 position{0.0f};
+        float distance = 0.0f;
+    };
+
+    void releaseTaps();
+    void letGo();
+    void setHoldingDefend(bool held);
+    // Presses the first waiting panel's control it can; which one (its place in the list), or none.
+    std::optional<std::size_t> pressWaitingPanel();
+    bool fetchHealth(const Fighter& fighter);
+    bool fetchWeapon(const Fighter& fighter);
+    bool defend(const Fighter& fighter);
+    void fight(const Fighter& fighter, const Target& target);
+    bool explore(const Fighter& fighter);
+    void reportEnd(std::string_view how);
+
+    Target nearestEnemy(glm::vec3 from) const;
+    Target nearestProp(glm::vec3 from) const;
+    Target nearestOnLayer(std::string_view layerName, glm::vec3 from) const;
+    bool isDestructionMode() const;
+
+    // Steers the stick toward a point; true once within `reachX` in x and `reachZ` in depth.
+    bool walkTo(const Fighter& fighter, glm::vec3 point, float reachX, float reachZ);
+    void face(const Fighter& fighter, glm::vec3 point);
+    void setStick(glm::vec2 stick);
+    // Runs while walking far: the run control acts on its press, so it is pressed again whenever the fighter
+    // walks without running (after a stop, a hit, an attack).
+    void run(const Fighter& fighter, bool far);
+    void tapButton(std::string_view button);
+    bool tapScreenControl(engine::SceneObject* control);
+    engine::SceneObject* specialButton(std::string_view action) const;
+    void attack(const Fighter& fighter, const Target& target);
+    void watchForBeingStuck(const Fighter& fighter);
+
+    engine::World& world_;
+    float blockChance_;
+    engine::Random random_;
+    bool enabled_ = false;
+    bool seeded_ = false;
+    Intent intent_ = Intent::Off;
+
+    // The controls it holds (the stick and defend), so it lets go of them exactly.
+    glm::vec2 stick_{0.0f};
+    double nextRunPress_ = 0.0;
+    bool defending_ = false;
+    // Buttons and touches pressed last frame, released this frame (a press lasts one frame).
+    static constexpr int MaxTaps = 4;
+    struct Tap {
+        const char* button = nullptr;  // a gamepad button, or nullptr for a touch
+        glm::vec2 point{0.0f};
+    };
+    Tap taps_[MaxTaps];
+    int tapCount_ = 0;
+
+    // The fight's rhythm, in game seconds.
+    double nextPressTime_ = 0.0;
+    double nextSpecialCheck_ = 0.0;
+    int chainLeft_ = 0;      // presses left in the current chain
+    bool chainKicks_ = false;
+    // Defending: the enemy whose attack is being met, and whether this attack is to be blocked at all.
+    const engine::SceneObject* attacker_ = nullptr;
+    bool blockThisAttack_ = false;
+    // When the level's play began (the objective panel's START, or the bot's switching on), to report how
+    // long it took; and whether the level's end has been reported.
+    double playStartTime_ = 0.0;
+    bool endReported_ = false;
+    // Being stuck: where the fighter stood when it last made progress, and when.
+    glm::vec3 lastProgressPosition_{0.0f};
+    double lastProgressTime_ = 0.0;
+    double lastJumpTime_ = -1.0e9;
+    double luringUntil_ = 0.0;
+};
+
+}  // namespace app
