@@ -426,7 +426,7 @@ def monster_waves(number, rng):
 
 
 def layout(root_path, number, objective, price, palette, rng, back_count=8, front_count=3, favour=None,
-           practice=False, wave_kinds=None, max_attackers=3):
+           practice=False, wave_kinds=None, max_attackers=3, falling_boxes=False):
     path = f"{root_path}/Level{number}"
     wave_children, wave_list = waves(path, rng, wave_kinds) if wave_kinds else ([], [])
     return {
@@ -434,12 +434,17 @@ def layout(root_path, number, objective, price, palette, rng, back_count=8, fron
         "active": False,
         "components": [{"type": "EnemyWaveSystem", "MaxAttackers": max_attackers, "EnemyWaves": wave_list,
                         "levelObjectivetext": objective, "PlayerPosition": f"{path}/PlayerPosition",
-                        "Levelprice": price}],
+                        "Levelprice": price, **({"fallingboxes": True} if falling_boxes else {})}],
         "children": [
             {"name": "PlayerPosition", "position": START_POSITION, "rotation": START_ROTATION},
             group("Props", [0, 0, 0], props(rng, palette, back_count, front_count, favour)),
         ] + (practice_corner(number) if practice else []) + wave_children,
     }
+
+
+# Adventure levels (counted from 0 across the belts) where boxes fall on the fighter every few seconds: from the
+# second level on, once the player has learnt to fight without them.
+FALLING_BOX_LEVELS = {1, 3}
 
 
 def belt(number):
@@ -451,7 +456,8 @@ def belt(number):
         # Only the first level keeps the practice corner: its dummies stand before the first wave's area.
         levels.append(layout(root, level, ADVENTURE_OBJECTIVES[level - 1], 100 + 20 * index,
                              PALETTES["adventure"], rng, practice=index == 0,
-                             wave_kinds=adventure_waves(number, level, rng), max_attackers=2 if number < BELTS else 3))
+                             wave_kinds=adventure_waves(number, level, rng), max_attackers=2 if number < BELTS else 3,
+                             falling_boxes=index in FALLING_BOX_LEVELS))
     return {
         "name": f"Belt{number}",
         "components": [{"type": "Beltlevelmanager",

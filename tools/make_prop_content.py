@@ -191,11 +191,15 @@ def environments():
 
 
 KINDS = ["SmashCar", "SmashBarrel", "SmashDumpster", "SmashVending", "BreakableCrate", "HealthCrate", "WreckCar"]
+# Crates only drop items; every other prop announces its removal as a destroyed unit, so it is one of the
+# level's units: counted on the progress bar, and the last one removed wins the level.
+CRATES = ("BreakableCrate", "HealthCrate")
 
 
 def layout(number, rng):
     """Level n: 4 + n smashables and crates along the street, every other one in the fighter's lane; in the first
-    level all of them, so a new player meets each prop head on."""
+    level all of them, so a new player meets each prop head on. The props that count are the units of the
+    layout's one wave, released when the level starts; the first prop is always a car, so no wave is empty."""
     path = f"/Destruction/Levels/Level{number}"
     count = 4 + number
     low, high = PROP_X_RANGE
@@ -213,7 +217,10 @@ def layout(number, rng):
     return {
         "name": f"Level{number}",
         "active": False,
-        "components": [{"type": "EnemyWaveSystem", "MaxAttackers": 3, "EnemyWaves": [],
+        "components": [{"type": "EnemyWaveSystem", "MaxAttackers": 3,
+                        "EnemyWaves": [{"WaveName": "Props", "EnemyList": [f"{path}/Props/{prop['name']}"
+                                                                           for prop in placed
+                                                                           if prop["prototype"] not in CRATES]}],
                         "levelObjectivetext": DESTRUCTION_OBJECTIVES[number - 1],
                         "PlayerPosition": f"{path}/PlayerPosition", "Levelprice": 150 + 25 * number}],
         "children": [{"name": "PlayerPosition", "position": START_POSITION, "rotation": START_ROTATION},

@@ -45,6 +45,7 @@ public:
             .field("obj1", &EnemyWaveSystem::obj1)
             .field("timefinish", &EnemyWaveSystem::timefinish)
             .field("isbonuslevel", &EnemyWaveSystem::isbonuslevel)
+            .field("fallingboxes", &EnemyWaveSystem::fallingboxes)
             .field("istimelimitlevel", &EnemyWaveSystem::istimelimitlevel)
             .field("levelObjectivetext", &EnemyWaveSystem::levelObjectivetext)
             .field("PlayerPosition", &EnemyWaveSystem::PlayerPosition)
@@ -74,6 +75,7 @@ public:
     bool obj1 = false;                    // objective: a bonus level's countdown has ended
     bool timefinish = false;              // a time-limit level's countdown has ended
     bool isbonuslevel = false;            // a countdown runs, coins count, and its end wins
+    bool fallingboxes = false;            // boxes fall on the fighter every few seconds (GameMangaer's cycle)
     bool istimelimitlevel = false;        // a countdown runs, and its end loses
     std::string levelObjectivetext;       // shown on the objective panel
     engine::Handle<engine::SceneObject> PlayerPosition;  // the fighter starts at its position and rotation

@@ -32,6 +32,7 @@ namespace game {
 class GameMangaer : public engine::Component, public ILevelFlow {
 public:
     static constexpr std::string_view typeName = "GameMangaer";
+    static constexpr float FallingBoxDelay = 5.0f;  // from the start of a falling-box cycle to its warning
     static void describe(engine::TypeBuilder<GameMangaer>& type);
 
     // The listener type of onrespawn: no arguments, no result.
@@ -155,8 +156,12 @@ protected:
     // Pays a multiplied prize whose taking back has happened but whose paying has not, so that leaving the
     // level during a multiplier's second loses no coins.
     void onDestroy() override;
+    // Starts a falling-box cycle when none is under way and the level and its layout allow one.
+    void lateUpdate() override;
 
 private:
+    // One falling-box cycle: 5 seconds, then the pooled "Warning" marker at the live fighter's feet.
+    engine::Routine Fallobject();
     // The fighter prototype of the selection, or nullptr (logged).
     const engine::SceneObject* chosenFighter() const;
     void showChosenIcon();

@@ -9,8 +9,11 @@
 #include "game/enemy/EnemyAI.h"
 #include "game/enemy/TrainingDummy.h"
 #include "game/level/EnemyWaveSystem.h"
+#include "game/props/DestructionandFallingController.h"
+#include "game/props/carscript.h"
 #include "game/unit/HealthSystem.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace game::testing {
@@ -124,6 +127,40 @@ TEST(ShippedWavesGrowth, TheAdventureGrowsByLevelAndByBelt) {
     }
     EXPECT_GT(units[4][5], units[1][1]);
 }
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// Every destruction layout fights its props: the ones that announce their removal (the shattering props and the
+// wrecked cars) are the units of its one wave, out from the start and counted on the bar; the crates are not.
+class ShippedDestruction : public ::testing::TestWithParam<int> {};
+
+TEST_P(ShippedDestruction, CountsEverySmashablePropAndNoCrate) {
+    LevelTestWorld env;
+    env.start("01_Game", 2, {0, 0, 0, GetParam(), 0});
+    ASSERT_EQ(env.loadError, "");
+    env.run(0.05);
+    const std::string layout = "/Modes/Destruction/Levels/Level" + std::to_string(GetParam());
+    auto& waves = *env.at(layout).getComponent<EnemyWaveSystem>();
+    ASSERT_EQ(waves.EnemyWaves.size(), 1u);
+    const auto& units = waves.EnemyWaves[0].EnemyList;
+    int smashable = 0;
+    for (engine::SceneObject* prop : env.at(layout + "/Props").children()) {
+        const bool isUnit = prop->getComponent<DestructionandFallingController>() || prop->getComponent<carscript>();
+        const bool listed = std::ranges::any_of(units, [&](const auto& unit) { return unit.get() == prop; });
+        EXPECT_EQ(listed, isUnit) << prop->name();
+        EXPECT_TRUE(prop->activeSelf()) << prop->name();
+        smashable += isUnit ? 1 : 0;
+    }
+    EXPECT_GT(smashable, 0);
+    EXPECT_EQ(waves.totalEnemies, smashable);
+    EXPECT_EQ(env.manager().Progressbar->maxValue(), static_cast<float>(smashable));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, ShippedDestruction, ::testing::Range(1, 6));
 
 }  // namespace
 }  // namespace game::testing
