@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "game/camera/CameraFollow.h"
 #include "game/enemy/EnemyAI.h"
+#include "game/input/InputManager.h"
 #include "game/level/GameMangaer.h"
 #include "game/level/LayoutStart.h"
 #include "game/level/SceneLists.h"
@@ -48,6 +49,7 @@ engine::Routine Multiplayeringame::countdown() {
         engine::log::error(describeOwner(*this) + ": no level manager, so the fighter is not placed");
     // The scene's follow camera serves the other modes from their start; here it waits for the fight.
     setFollowCamera(false);
+    setFighterInput(false);
 
     engine::Text* text = Countdowntxt.get();
     if (!text) engine::log::warning(describeOwner(*this) + ": Countdowntxt is not set");
@@ -59,6 +61,7 @@ engine::Routine Multiplayeringame::countdown() {
     }
     if (text) text->object().setActive(false);
     setFollowCamera(true);
+    setFighterInput(true);
     switchOpponentAIOn();
     setReferenceActive(Controls, true, "Controls", *this);
 }
@@ -85,6 +88,12 @@ void Multiplayeringame::setFollowCamera(bool on) {
         follow->setEnabled(on);
     else
         engine::log::warning(describeOwner(*this) + ": Camera holds no CameraFollow");
+}
+
+// Hiding the on-screen controls holds a touch player back; the keyboard and the gamepad reach the fighter
+// through the input manager, which waits for the fight too.
+void Multiplayeringame::setFighterInput(bool on) {
+    if (InputManager* input = world().findObjectOfType<InputManager>()) input->setEnabled(on);
 }
 
 void Multiplayeringame::switchOpponentAIOn() {

@@ -2,9 +2,10 @@
 // The versus controller on the versus mode object. When that object becomes active it picks a random arena,
 // brings in the opponent the menu chose (`Multiplayer.selectedenemy`) at its spawn point, asks the level
 // manager to place the fighter, and counts "3", "2", "1", "FIGHT" a second apart with their sounds, the fight
-// controls hidden and the opponent's AI off. A second after "FIGHT" the follow camera, the opponent's AI and
-// the controls are switched on. The bout is won when an enemy falls (`EnemyAI.isdead`): the fighter dances and
-// the level manager's versus completion runs. The loss is the fighter's fall, which the manager handles.
+// controls hidden (the keyboard and the gamepad held back with them) and the opponent's AI off. A second after
+// "FIGHT" the follow camera, the fighter's input, the opponent's AI and the controls are switched on. The bout
+// is won when an enemy falls (`EnemyAI.isdead`): the fighter dances and the level manager's versus completion
+// runs. The loss is the fighter's fall, which the manager handles.
 //
 // An opponent index the list does not have is logged and the fight goes on without an opponent, rather than
 // reading past the list.
@@ -60,6 +61,7 @@ private:
     engine::Routine countdown();
     void bringInOpponent();
     void setFollowCamera(bool on);
+    void setFighterInput(bool on);
     void switchOpponentAIOn();
 
     ObjectRef opponent_;
