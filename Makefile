@@ -4,7 +4,7 @@ BUILD_ASAN ?= build-asan
 JOBS       ?= $(shell nproc)
 PLAY_ARGS  ?=
 
-.PHONY: setup configure build play street test asan bench docs clean
+.PHONY: setup configure build play street versus test asan bench docs clean
 
 setup:
 	@tools/setup.sh
@@ -21,6 +21,10 @@ play: build
 # The street level started as the menu would start it, on a save folder of its own (tools/street.script).
 street: build
 	$(BUILD)/brawler --save-dir $(BUILD)/street-save --script tools/street.script $(PLAY_ARGS)
+
+# A versus bout started as the menu's search would start it, on the street's save folder (tools/versus.script).
+versus: build
+	$(BUILD)/brawler --save-dir $(BUILD)/street-save --script tools/versus.script $(PLAY_ARGS)
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)

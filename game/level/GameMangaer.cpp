@@ -9,6 +9,7 @@
 #include "game/enemy/EnemyManager.h"
 #include "game/level/EnemyWaveSystem.h"
 #include "game/level/LevelCalls.h"
+#include "game/level/Multiplayeringame.h"
 #include "game/level/SceneLists.h"
 #include "game/progress/GlobalAudioPlayer.h"
 #include "game/progress/ProgressKeys.h"
@@ -80,6 +81,7 @@ void GameMangaer::describe(engine::TypeBuilder<GameMangaer>& type) {
         .operation("Destrution", &GameMangaer::Destrution)
         .operation("Monster", &GameMangaer::Monster)
         .operation("characteractive", &GameMangaer::characteractive)
+        .operation("characteractiveformultuplayer", &GameMangaer::characteractiveformultuplayer)
         .operation("increaseprogress", &GameMangaer::increaseprogress)
         .operation("pausebutton", &GameMangaer::pausebutton)
         .operation("resume", &GameMangaer::resume)
@@ -174,11 +176,13 @@ void GameMangaer::readMaxHealth() {
         engine::log::error("No HealthSystem component found on " + fighter->name());
 }
 
+// The percentage goes with its bar, so no mode shows a figure without the bar it belongs to.
 void GameMangaer::showProgressBar(bool shown) {
     if (engine::Slider* bar = Progressbar.get())
         bar->object().setActive(shown);
     else
         engine::log::warning(describeOwner(*this) + ": Progressbar is not set");
+    if (engine::Text* percent = progresspercent.get()) percent->object().setActive(shown);
 }
 
 void GameMangaer::activateMode(int mode) {
@@ -218,6 +222,22 @@ void GameMangaer::characteractive() {
     // control is the way out of the freeze.
     setReferenceActive(StartObjectivepanel, true, "StartObjectivepanel", *this);
     setText(LevelObjectiveText, waves ? waves->levelObjectivetext : std::string{}, "LevelObjectiveText", *this);
+}
+
+void GameMangaer::characteractiveformultuplayer() {
+    const Multiplayeringame* versus = Multiplayeringame::instance.get();
+    const engine::SceneObject* start = versus ? versus->PlayerPosinmultilayer.get() : nullptr;
+    if (!versus)
+        engine::log::error(describeOwner(*this) + ": no versus controller, so the fighter has no start point");
+    else if (!start)
+        engine::log::error(describeOwner(*this) + ": the versus controller on " + versus->object().path() +
+                           " has no PlayerPosinmultilayer, so the fighter has no start point");
+    const engine::SceneObject* fighter = chosenFighter();
+    if (start && fighter) {
+        const engine::Transform& pose = start->transform();
+        instantiatedPlayer = &world().instantiate(*fighter, pose.position(), pose.rotation());
+    }
+    setReferenceActive(Pooler, true, "Pooler", *this);
 }
 
 void GameMangaer::fighterFell() {

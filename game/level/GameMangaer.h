@@ -98,6 +98,9 @@ public:
     // Places a copy of the chosen fighter at the active wave system's PlayerPosition and shows the objective
     // panel with the level's objective. The layout controllers call it once the level layout is active.
     void characteractive();
+    // Versus: places a copy of the chosen fighter at the versus controller's PlayerPosinmultilayer and
+    // activates the object pool; no objective panel. The versus countdown calls it.
+    void characteractiveformultuplayer();
 
     // One more unit destroyed: the bar's value rises by 1 (clamped at its maximum) and the percentage texts
     // follow the clamped value.

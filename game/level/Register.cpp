@@ -12,6 +12,7 @@
 #include "game/level/GirlDancing.h"
 #include "game/level/LevelPanelControls.h"
 #include "game/level/LevelRewardedAd.h"
+#include "game/level/Multiplayeringame.h"
 #include "game/level/PanelSwitch.h"
 #include "game/level/TimeManager.h"
 #include "game/level/TriggerCheck.h"
@@ -27,6 +28,7 @@ void registerLevelTypes(engine::TypeRegistry& types) {
     types.add<Beltlevelmanager>();
     types.add<destructionmodeingame>();
     types.add<monstermodeingame>();
+    types.add<Multiplayeringame>();
     types.add<Turnoffalllevelsbelts>();
     types.add<PanelSwitch>();
     types.add<GameOverScrn>();

@@ -67,6 +67,7 @@ TEST_P(StartUp, ActivatesTheModeAndPlacesTheFighter) {
     EXPECT_EQ(activeOf(env, AllEnvironments).size(), withEnvironment ? 1u : 0u);
     EXPECT_EQ(manager.maxhealth, c.maxhealth);
     EXPECT_EQ(env.shown("/Ui/Hud/Bar"), c.barShown);
+    EXPECT_EQ(env.shown("/Ui/Hud/Percent"), c.barShown) << "the percentage goes with its bar";
     EXPECT_EQ(env.at("/Ui/Hud/Percent").getComponent<engine::Text>()->text, c.percent);
     EXPECT_EQ(manager.usefallitem, c.fallingBoxes);
     EXPECT_EQ(env.shown("/Ui/Hud/Pause"), c.pauseShown);

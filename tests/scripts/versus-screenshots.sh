@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# The versus bout drawn in a window at 1280x720 and 800x600 (under Xvfb when it is installed, else SDL's
+# offscreen driver): its countdown (versus-countdown.steps) and its win panel after the keyboard bout
+# (versus-bout.script). Each picture must have the window's size and show the countdown's or the panel's gold.
+# With a second argument the pictures are kept in that folder, to look at.
+set -euo pipefail
+binary=$1
+keep=${2:-}
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# A window run under the sanitizers sees leaks in the display and GL drivers, not ours.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+
+# picture, its steps, the share of the picture that must be gold (the countdown's figure, the panel's title and
+# prize)
+for entry in "countdown versus-countdown.steps 0.001" "win versus-bout.script 0.0002"; do
+  read -r name steps gold <<< "$entry"
+  for size in 1280x720 800x600; do
+    picture="$work/versus-$name-$size.png"
+    run=("$binary" --quiet --window "$size" --save-dir "$work/save-$name-$size" --screenshot "$picture"
+         --script "$here/$steps")
+    if command -v xvfb-run >/dev/null; then
+      xvfb-run -a -s "-screen 0 ${size}x24" "${run[@]}"
+    else
+      "${run[@]}"
+    fi
+    python3 "$here/level_end_picture.py" "$picture" "${size%x*}" "${size#*x}" "$gold"
+    if [ -n "$keep" ]; then cp "$picture" "$keep/"; fi
+  done
+done
