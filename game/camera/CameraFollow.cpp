@@ -48,8 +48,22 @@ void CameraFollow::start() {
 }
 
 void CameraFollow::UpdatePlayerTargets() {
+    // Refilled in place: the list keeps its storage, so a look-up allocates only when it grows.
     targets.clear();
-    for (engine::SceneObject* player : world().findAllWithTag("Player")) targets.emplace_back(player);
+    world().forEachWithTag("Player", [this](engine::SceneObject& player) { targets.emplace_back(&player); });
+}
+
+bool CameraFollow::hasLiveTarget() const {
+    for (const auto& handle : targets)
+        if (handle) return true;
+    return false;
+}
+
+void CameraFollow::findTargetsWhileNone() {
+    if (hasLiveTarget()) return;
+    // The level places the fighter after the camera starts, and a revive places a new one: look by tag only
+    // while no target is there, and keep the fallen one (the camera drifts towards x = 0) until one appears.
+    if (world().findWithTag("Player")) UpdatePlayerTargets();
 }
 
 glm::quat CameraFollow::viewRotation(float viewAngle) {
@@ -91,6 +105,7 @@ float CameraFollow::clampedX(float x) {
 }
 
 void CameraFollow::update() {
+    findTargetsWhileNone();
     if (!followedPoint(MiddlePosition)) return;
     const float dt = world().time().deltaTime();
     // Damped from where the rig follows, without the offset added last frame: fed back through the damping,
