@@ -31,6 +31,8 @@ public:
     virtual void showrevivepanel() = 0;
     // A unit counted by the level (an enemy, a prop) was destroyed: the progress bar advances.
     virtual void increaseprogress() = 0;
+    // The prototype of the fighter the menu chose (its name and portrait for the HUD); nullptr when none.
+    virtual const engine::SceneObject* chosenFighterPrototype() const { return nullptr; }
 };
 
 // What the enemy registry asks of the layout being fought (its wave system): how many enemies may engage the

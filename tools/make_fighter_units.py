@@ -63,7 +63,8 @@ def fighter(index, hit_points, scale, walk, run, name):
              "freezeRotationZ": True},
             # No friction: the movement sets the speed it wants every physics step.
             {"type": "CapsuleCollider", "center": [0, 0.9, 0], "radius": 0.3, "height": 1.8, "friction": 0.0},
-            {"type": "HealthSystem", "MaxHp": hit_points, "CurrentHp": hit_points, "PlayerName": name},
+            {"type": "HealthSystem", "MaxHp": hit_points, "CurrentHp": hit_points, "PlayerName": name,
+             "HUDPortrait": f"PortraitFighter{index}"},
             {"type": "UnitState"},
             {"type": "PlayerMovement", "walkSpeed": walk, "runSpeed": run, "CollisionLayer": ["Environment"]},
             combat,

@@ -91,6 +91,8 @@ bool SceneManager::work(SceneLoad& load, std::size_t budget) {
             load.progress_ = 0.1f + 0.8f * static_cast<float>(load.nextRoot_) / static_cast<float>(std::max<std::size_t>(roots.size(), 1));
             if (load.nextRoot_ >= roots.size()) {
                 load.reader_->resolveReferences();
+                const std::string file = world_.resources().scenePath(load.scene_).string();
+                for (SceneCheck check : checks_) check(file, load.reader_->roots());
                 load.stage_ = SceneLoad::Stage::Ready;
                 load.progress_ = 0.9f;
             }
@@ -102,6 +104,12 @@ bool SceneManager::work(SceneLoad& load, std::size_t budget) {
         return false;
     }
     return true;
+}
+
+void SceneManager::addSceneCheck(SceneCheck check) {
+    for (SceneCheck known : checks_)
+        if (known == check) return;  // a second system of the same kind adds nothing new
+    checks_.push_back(check);
 }
 
 void SceneManager::activate(SceneLoad& load) {

@@ -77,6 +77,12 @@ public:
     // Raised after a scene has been activated and its components started, with the scene's name.
     Event<const std::string&> sceneActivated;
 
+    // A check of a read scene's object trees, before any of them goes live: it throws ContentError for
+    // content that reads well but cannot work (modules above the core add theirs, such as the user
+    // interface's). Checks run in the order added, on every scene read.
+    using SceneCheck = void (*)(const std::string& file, const std::vector<SceneObject*>& roots);
+    void addSceneCheck(SceneCheck check);
+
     // Objects read per frame by a background load.
     static constexpr std::size_t ObjectsPerFrame = 64;
 
@@ -94,6 +100,7 @@ private:
     std::string activeScene_;
     int activeIndex_ = -1;
     std::shared_ptr<SceneLoad> load_;
+    std::vector<SceneCheck> checks_;
 };
 
 }  // namespace engine

@@ -43,6 +43,8 @@ public:
     // The objects read, roots and their trees, in file order; the reader is empty afterwards.
     std::vector<std::unique_ptr<SceneObject>> take();
     const std::string& file() const { return file_; }
+    // The root objects read so far, in file order (until take()).
+    const std::vector<SceneObject*>& roots() const { return roots_; }
 
     void deferReference(std::string path, std::function<std::string(SceneObject&)> bind) override;
     const Layers* layers() const override;

@@ -1,5 +1,8 @@
 #include "engine/ui/UiSystem.h"
 
+#include "engine/core/SceneManager.h"
+#include "engine/ui/UiContentCheck.h"
+
 #include "engine/core/Resources.h"
 #include "engine/core/World.h"
 #include "engine/ui/FontAtlas.h"
@@ -37,6 +40,7 @@ const SceneObject* outermostInactive(const SceneObject& object) {
 
 UiSystem::UiSystem(World& world) : world_(world), sprites_(world.resources().contentDir()) {
     world_.attachSystem(*this);
+    world_.scenes().addSceneCheck(checkUiContent);
 }
 
 UiSystem::~UiSystem() { world_.detachSystem(*this); }

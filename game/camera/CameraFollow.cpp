@@ -48,8 +48,22 @@ void CameraFollow::start() {
 }
 
 void CameraFollow::UpdatePlayerTargets() {
-    targets.clear();  // keeps its capacity, so collecting again allocates nothing once the fighters are known
+    // Refilled in place: the list keeps its storage, so a look-up allocates only when it grows.
+    targets.clear();
     world().forEachWithTag("Player", [this](engine::SceneObject& player) { targets.emplace_back(&player); });
+}
+
+bool CameraFollow::hasLiveTarget() const {
+    for (const auto& handle : targets)
+        if (handle) return true;
+    return false;
+}
+
+void CameraFollow::findTargetsWhileNone() {
+    if (hasLiveTarget()) return;
+    // The level places the fighter after the camera starts, and a revive places a new one: look by tag only
+    // while no target is there, and keep the fallen one (the camera drifts towards x = 0) until one appears.
+    if (world().findWithTag("Player")) UpdatePlayerTargets();
 }
 
 glm::quat CameraFollow::viewRotation(float viewAngle) {
@@ -91,8 +105,7 @@ float CameraFollow::clampedX(float x) {
 }
 
 void CameraFollow::update() {
-    // The level places its fighter after the camera has started: until a fighter is there, look again.
-    if (targets.empty()) UpdatePlayerTargets();
+    findTargetsWhileNone();
     if (!followedPoint(MiddlePosition)) return;
     const float dt = world().time().deltaTime();
     // Damped from where the rig follows, without the offset added last frame: fed back through the damping,

@@ -2,8 +2,8 @@
 // The level camera's follow rig: moves with the fighter (or the average of several fighters) along world x with
 // damping, at a fixed height offset and, unless depth following is on, at a fixed world depth, and keeps inside
 // the level's horizontal bounds. While a wave is running, that wave's area replaces the Right bound, so the
-// player cannot scroll past the current fight. It collects its targets again on every revive, and on every frame
-// while it has none (the level places its fighter after the camera has started). The camera itself
+// player cannot scroll past the current fight. It collects its targets again on every revive, and looks for
+// them by tag in every frame in which it has none (the level places the fighter after the camera starts). The camera itself
 // is a child of this object, so camera shakes are offsets from the rig.
 //
 // World Right is -x: MaxRight is the lower bound of the camera's x and MinLeft the upper one.
@@ -66,6 +66,9 @@ protected:
     void update() override;
 
 private:
+    bool hasLiveTarget() const;
+    // Collects the targets when none of them is there and a "Player" object is.
+    void findTargetsWhileNone();
     // The followed point; false when there is no target at all.
     bool followedPoint(glm::vec3& point) const;
     float clampedX(float x);

@@ -3,8 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/Camera.h"
-#include "game/camera/CamSlowMotionDelay.h"
+#include "game/camera/CameraEffects.h"
 #include "game/unit/HealthSystem.h"
 #include "game/unit/UnitAnimator.h"
 #include "game/enemy/EnemyActions.h"
@@ -16,10 +15,7 @@ namespace game {
 namespace {
 const std::string HitTriggers[] = {"Hit1", "Hit2"};
 
-void slowMotion(engine::World& world, float seconds) {
-    engine::Camera* camera = engine::findMainCamera(world);
-    if (auto* slow = camera ? camera->getComponent<CamSlowMotionDelay>() : nullptr) slow->StartSlowMotionDelay(seconds);
-}
+void slowMotion(engine::World& world, float seconds) { slowMotionOnMainCamera(world, seconds); }
 }  // namespace
 
 void EnemyActions::stopEverything() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "game/LevelHooks.h"
 #include "game/unit/HealthSystem.h"
 #include "game/unit/IEnemyPortrait.h"
 
@@ -23,6 +24,11 @@ void UIHUDHealthBar::onDisable() { HealthSystem::onHealthChange.remove(this); }
 void UIHUDHealthBar::start() {
     if (!isPlayer) {
         startRoutine(hideNextFrame());
+        return;
+    }
+    // In a level the chosen fighter is the level's to say; fighterPrototype serves where there is no level.
+    if (const ILevelFlow* level = LevelHooks::level()) {
+        showFighterOf(level->chosenFighterPrototype());
         return;
     }
     if (fighterPrototype) ShowFighter(fighterPrototype.get());
@@ -53,6 +59,10 @@ void UIHUDHealthBar::showEnemy(float percentage, engine::SceneObject& enemy) {
 
 void UIHUDHealthBar::ShowFighter(engine::SceneObject* prototype) {
     fighterPrototype = prototype;
+    showFighterOf(prototype);
+}
+
+void UIHUDHealthBar::showFighterOf(const engine::SceneObject* prototype) {
     const HealthSystem* health = prototype ? prototype->getComponent<HealthSystem>() : nullptr;
     if (!health) {
         engine::log::warning("The health bar " + object().path() + " was given the fighter " +

@@ -2,8 +2,9 @@
 // A HUD health bar: the fighter's (isPlayer), following units tagged "Player", or the bar of the enemy under
 // attack, following units tagged "Enemy". Both listen to HealthSystem::onHealthChange while enabled.
 //
-// The fighter's bar shows the portrait and name of the fighter prototype it is given: `fighterPrototype` from
-// content, or ShowFighter from the level code, which knows which prototype was chosen.
+// The fighter's bar shows at start the portrait and name of the fighter the level says was chosen (its
+// Characters element for the chosen fighter index); outside a level, of `fighterPrototype` or the prototype
+// ShowFighter is given.
 // The enemy bar hides its visuals one frame after it starts; a hit on an enemy shows them with that enemy's
 // `enemyName` and `Enemyimage` (from the enemy's IEnemyPortrait; empty without one), and a percentage of 0
 // hides them again 2 seconds later. Hiding deactivates the visuals' objects, never the bar's own object or one
@@ -55,6 +56,7 @@ protected:
 
 private:
     void onHealthChange(float percentage, engine::SceneObject* unit);
+    void showFighterOf(const engine::SceneObject* prototype);
     void showEnemy(float percentage, engine::SceneObject& enemy);
     void setVisualsActive(bool active);
     engine::Routine hideNextFrame();

@@ -128,6 +128,8 @@ public:
     // --- ILevelFlow, for the combat code ---
     // isgamecompleted.
     bool isLevelOver() const override { return isgamecompleted; }
+    // The Characters element of the chosen fighter (an error when the list has none for that index).
+    const engine::SceneObject* chosenFighterPrototype() const override { return chosenFighter(); }
     // isgamefailed := true, and every enemy AI switched off (EnemyManager.PlayerHasDied).
     void fighterFell() override;
     // PrevPosbeforRevived moves there; nothing when it is not set.

@@ -6,9 +6,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/camera/CamShake.h"
+#include "game/camera/CameraEffects.h"
 #include "game/maths/MathUtilities.h"
 #include "game/progress/GlobalAudioPlayer.h"
 #include "game/unit/DamageObject.h"
@@ -181,11 +180,7 @@ void UnitAnimator::ShowHitEffectElectric(const std::string& Effectname) {
     (void)pool->SpawnFromPool(Effectname, transform().position() + Up * HitEffectHeight, Unrotated);
 }
 
-void UnitAnimator::CamShake(float intensity) {
-    engine::Camera* camera = engine::findMainCamera(world());
-    if (!camera) return;
-    if (auto* shake = camera->getComponent<game::CamShake>()) shake->Shake(intensity);
-}
+void UnitAnimator::CamShake(float intensity) { shakeMainCamera(world(), intensity); }
 
 // --- timed effects ---
 

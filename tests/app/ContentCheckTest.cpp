@@ -6,6 +6,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/ui/UiContentCheck.h"
 #include "game/GameTypes.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,9 @@ protected:
     ContentCheckTest() {
         game::registerAllTypes(world.types());
         engine::loadProjectSettings(world);
+        // The user interface's check, as the game's user-interface system adds it: a scene that can never be
+        // drawn does not load.
+        world.scenes().addSceneCheck(engine::checkUiContent);
     }
     engine::World world{BRAWLER_CONTENT_DIR};
 };

@@ -129,5 +129,17 @@ INSTANTIATE_TEST_SUITE_P(Cases, CamSlowMotionTest,
                                                           R"({"type": "GameSettings", "timeScale": 0.75})", 0.75f}),
                          CaseName());
 
+// The only test here whose camera lacks its effects: the warning comes once per run, not once per hit.
+TEST(CameraEffectsTest, AShakeWithNoReceiverIsAWarningOnce) {
+    UnitTestWorld w;
+    w.add<engine::Camera>(w.spawn("Main Camera", "MainCamera"));
+    UnitAnimator& model = w.model(w.spawn("Hero", "Player"));
+
+    model.CamShake(0.1f);
+    model.CamShake(0.3f);
+
+    EXPECT_EQ(w.log.countContaining("has no CamShake"), 1u);
+}
+
 }  // namespace
 }  // namespace game::testing

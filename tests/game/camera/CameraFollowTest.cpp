@@ -203,6 +203,7 @@ TEST(CameraFollow, SeveralFightersAreAveragedOverThoseLeft) {
 }
 
 TEST(CameraFollow, WithoutTargetsNothingMovesUntilTheFirstFighterComes) {
+    // The level places its fighter after the camera has started: the camera finds it when it appears.
     CameraWorld env;
     CameraFollow& follow = env.addRig();
     env.frame();
@@ -210,13 +211,34 @@ TEST(CameraFollow, WithoutTargetsNothingMovesUntilTheFirstFighterComes) {
     EXPECT_EQ(CameraWorld::at(follow), glm::vec3(-40, 9, -9));
     EXPECT_TRUE(follow.firstFrameActive);
 
-    env.addFighter({1, 0, 0});
-    LevelHooks::onrespawn.raise();
+    engine::SceneObject& fighter = env.addFighter({1, 0, 0});
     env.frame();
-    EXPECT_NEAR(CameraWorld::at(follow).x, 1.0f, Near);  // still the exact first placement
+    ASSERT_EQ(follow.targets.size(), 1u);
+    EXPECT_EQ(follow.targets[0].get(), &fighter);
+    EXPECT_NEAR(CameraWorld::at(follow).x, 1.0f, Near);  // the exact first placement
 }
 
-TEST(CameraFollow, ARevivedFighterIsCollectedOnRespawn) {
+TEST(CameraFollow, ALaterFighterIsNotCollectedWhileATargetIsThere) {
+    CameraWorld env;
+    engine::SceneObject& first = env.addFighter({4, 0, 0}, "First");
+    CameraFollow& follow = env.addRig();
+    env.frame();
+    env.addFighter({20, 0, 0}, "Second");
+    env.frame();
+    ASSERT_EQ(follow.targets.size(), 1u);
+    EXPECT_EQ(follow.targets[0].get(), &first);
+}
+
+struct ReviveCase {
+    const char* name;
+    bool raiseRespawn;  // the revive's event, or only the new fighter appearing
+};
+
+void PrintTo(const ReviveCase& c, std::ostream* out) { *out << c.name; }
+
+class Revive : public ::testing::TestWithParam<ReviveCase> {};
+
+TEST_P(Revive, TheRevivedFighterIsFollowed) {
     CameraWorld env;
     engine::SceneObject& fallen = env.addFighter({4, 0, 0}, "Fallen");
     CameraFollow& follow = env.addRig([](CameraFollow& f) { f.MaxRight = 1.0f; });
@@ -228,15 +250,27 @@ TEST(CameraFollow, ARevivedFighterIsCollectedOnRespawn) {
     EXPECT_NEAR(CameraWorld::at(follow).x, 1.0f, Near);
 
     engine::SceneObject& revived = env.addFighter({20, 0, 0}, "Revived");
+    if (GetParam().raiseRespawn) {
+        LevelHooks::onrespawn.raise();
+        ASSERT_EQ(follow.targets.size(), 1u);
+        EXPECT_EQ(follow.targets[0].get(), &revived);
+    }
     env.frame();
-    EXPECT_NEAR(CameraWorld::at(follow).x, 1.0f, Near);  // not known before the event
-    LevelHooks::onrespawn.raise();
     ASSERT_EQ(follow.targets.size(), 1u);
     EXPECT_EQ(follow.targets[0].get(), &revived);
-    env.frame();
-    EXPECT_NEAR(CameraWorld::at(follow).x, 1.0f + 19.0f * 0.15f, Near);
+    EXPECT_NEAR(CameraWorld::at(follow).x, 1.0f + 19.0f * 0.15f, Near);  // damped, not placed
+}
 
-    // A disabled camera does not listen.
+INSTANTIATE_TEST_SUITE_P(CameraFollow, Revive,
+                         ::testing::Values(ReviveCase{"OnTheRespawnEvent", true},
+                                           ReviveCase{"WhenItAppears", false}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST(CameraFollow, ADisabledCameraDoesNotListenToRespawns) {
+    CameraWorld env;
+    env.addFighter({4, 0, 0});
+    CameraFollow& follow = env.addRig();
+    env.frame();
     follow.setEnabled(false);
     env.addFighter({30, 0, 0}, "Another");
     LevelHooks::onrespawn.raise();

@@ -6,6 +6,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
+#include "game/LevelHooks.h"
 #include "game/hud/UIHUDHealthBar.h"
 #include "game/unit/HealthSystem.h"
 #include "game/unit/IEnemyPortrait.h"
@@ -24,6 +25,20 @@ public:
     std::string Enemyimage = "JoeFace";
     const std::string& GetEnemyName() const override { return enemyName; }
     const std::string& GetEnemyImage() const override { return Enemyimage; }
+};
+
+// Stands in for the level's manager: the chosen fighter's prototype.
+class ChosenFighterLevel : public engine::Component, public ILevelFlow {
+public:
+    static constexpr std::string_view typeName = "ChosenFighterLevel";
+    static void describe(engine::TypeBuilder<ChosenFighterLevel>&) {}
+    const engine::SceneObject* chosen = nullptr;
+    bool isLevelOver() const override { return false; }
+    void fighterFell() override {}
+    void markRevivePoint(glm::vec3, glm::quat) override {}
+    void showrevivepanel() override {}
+    void increaseprogress() override {}
+    const engine::SceneObject* chosenFighterPrototype() const override { return chosen; }
 };
 
 class HealthBarTest : public ::testing::Test {
@@ -61,6 +76,28 @@ protected:
     engine::Text* name = nullptr;
     engine::UiImage* portrait = nullptr;
 };
+
+TEST_F(HealthBarTest, InALevelTheFighterBarShowsTheLevelsChosenFighter) {
+    auto fighter = [&](const std::string& objectName, const std::string& face, const std::string& shownName) {
+        engine::SceneObject& prototype = w.spawn(objectName);
+        prototype.setActive(false);
+        w.add<HealthSystem>(prototype, [&](HealthSystem& h) {
+            h.HUDPortrait = face;
+            h.PlayerName = shownName;
+        });
+        return &prototype;
+    };
+    engine::SceneObject* fromContent = fighter("Fighter0", "Fighter0Face", "Jack");
+    engine::SceneObject* chosen = fighter("Fighter3", "Fighter3Face", "Mona");
+    ChosenFighterLevel& level = w.add<ChosenFighterLevel>(w.spawn("GameMangaer"));
+    level.chosen = chosen;
+    LevelHooks::setLevel(&level);
+    bar(true, fromContent);
+    w.frames(1);
+
+    EXPECT_EQ(name->text, "Mona");
+    EXPECT_EQ(portrait->sprite, "Fighter3Face");
+}
 
 TEST_F(HealthBarTest, FighterBarShowsThePrototypeAndFollowsOnlyTheFighter) {
     engine::SceneObject& prototype = w.spawn("Fighter2");

@@ -56,7 +56,7 @@ private:
         write("scenes/LoadingFixture.json", R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}],
             "children": [
               {"name": "Bar", "components": [{"type": "RectTransform"}, {"type": "Slider", "interactable": false}]},
-              {"name": "Percent", "components": [{"type": "Text", "text": "--"}]},
+              {"name": "Percent", "components": [{"type": "RectTransform"}, {"type": "Text", "text": "--"}]},
               {"name": "Loader", "components": [{"type": "loadingscreen", "LoadingScreenPercentText": "/Canvas/Percent",
                                                  "slider": "/Canvas/Bar"}]}]}]})");
         std::string roots;
