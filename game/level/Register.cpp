@@ -12,6 +12,7 @@
 #include "game/level/LevelPanelControls.h"
 #include "game/level/LevelRewardedAd.h"
 #include "game/level/PanelSwitch.h"
+#include "game/level/PauseOnFocusLoss.h"
 #include "game/level/TimeManager.h"
 #include "game/level/TriggerCheck.h"
 #include "game/level/Turnoffalllevelsbelts.h"
@@ -27,6 +28,7 @@ void registerLevelTypes(engine::TypeRegistry& types) {
     types.add<monstermodeingame>();
     types.add<Turnoffalllevelsbelts>();
     types.add<PanelSwitch>();
+    types.add<PauseOnFocusLoss>();
     types.add<GameOverScrn>();
     types.add<GirlDancing>();
     types.add<LevelPanelControls>();
