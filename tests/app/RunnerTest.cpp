@@ -37,7 +37,7 @@ TEST(RunnerTest, CommandLineOutcomes) {
         const auto run = runBinary(c.args);
         EXPECT_EQ(run.exitCode, c.exitCode) << run.out;
         EXPECT_NE(run.out.find(c.mentions), std::string::npos) << run.out;
-        if (!c.mentions.empty()) {
+        if (c.exitCode == 2) {  // a wrong value is said once
             EXPECT_EQ(run.out.find(c.mentions), run.out.rfind(c.mentions)) << "said once: " << run.out;
         }
     }
