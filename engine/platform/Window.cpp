@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -34,10 +35,13 @@ bool requestContext() {
     return gles;
 }
 
-// The first display's usable area decides; when SDL knows none, the window opens centred as wanted.
+// The first display's usable area decides; when SDL knows none, the window opens centred as wanted. The
+// offscreen driver's display is a fixed stand-in with no screen behind it, so a picture of a chosen size
+// (--window for screenshots) is taken at that size.
 ScreenArea placeOnScreen(int width, int height) {
     SDL_Rect usable{};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
         return {static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED), width, height};
     const ScreenArea placed = fitWindow(width, height, {usable.x, usable.y, usable.w, usable.h});
     if (placed.width != width || placed.height != height)
