@@ -108,7 +108,8 @@ constexpr std::array flags{
                    o.screenshot = std::filesystem::path(value);
                    return std::nullopt;
                }},
-    OptionFlag{"--audio-out", "FILE.wav", "write the sound the game plays to a wave file instead of the speakers",
+    OptionFlag{"--audio-out", "FILE.wav",
+               "write the sound the game plays to a 16-bit PCM wave file instead of the speakers",
                [](Options& o, std::string_view value) -> std::optional<std::string> {
                    // The wave writer writes a RIFF wave whatever the name; another ending would mislead.
                    const std::filesystem::path file(value);
@@ -126,7 +127,8 @@ constexpr std::array flags{
                    o.ads = std::filesystem::path(value);
                    return std::nullopt;
                }},
-    OptionFlag{"--window", "WxH", "the window's size, for example 800x600 (default 1280x720)",
+    OptionFlag{"--window", "WxH",
+               "the window's size, for example 800x600 (default: as saved, else 1280x720; fitted to the screen)",
                [](Options& o, std::string_view value) -> std::optional<std::string> {
                    const std::size_t x = value.find('x');
                    const auto width = parseWholeNumber<int>(value.substr(0, x));

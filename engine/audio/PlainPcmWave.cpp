@@ -16,7 +16,7 @@ constexpr std::uint16_t ExtensibleTag = 0xFFFE;
 
 std::uint32_t read32(const std::vector<char>& bytes, std::size_t at) {
     std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes[at + static_cast<std::size_t>(i)]);
+    for (std::size_t i = 4; i-- > 0;) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
     return value;
 }
 
