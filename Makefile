@@ -3,8 +3,10 @@ BUILD      ?= build
 BUILD_ASAN ?= build-asan
 JOBS       ?= $(shell nproc)
 PLAY_ARGS  ?=
+PREFIX     ?= /usr/local
+DESTDIR    ?=
 
-.PHONY: setup configure build play street versus test asan bench docs clean
+.PHONY: setup configure build play street versus test asan bench docs install clean
 
 setup:
 	@tools/setup.sh
@@ -41,6 +43,10 @@ bench: build
 # Writes docs/components.md anew from the types' reflection descriptions.
 docs: build
 	$(BUILD)/tools/brawler_describe_types > docs/components.md
+
+# The game, its content, desktop entry and icon under PREFIX (below DESTDIR when given, for packaging).
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN)

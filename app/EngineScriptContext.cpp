@@ -127,6 +127,8 @@ void EngineScriptContext::pushPointer(int pointer, engine::PointerPhase phase, g
     world_.input().pointer({pointer, phase, position});
 }
 
+void EngineScriptContext::pushFocusLost() { world_.input().focusLost(); }
+
 void EngineScriptContext::pushKey(const std::string& key, bool down) {
     if (down)
         world_.input().keyDown(key);

@@ -36,6 +36,7 @@ public:
     PressPoint pressPoint(const std::string& objectPath) override;
     void pushPointer(int pointer, engine::PointerPhase phase, glm::vec2 position) override;
     void pushKey(const std::string& key, bool down) override;
+    void pushFocusLost() override;
     void pushGamepadButton(const std::string& button, bool down) override;
     void setGamepadStick(glm::vec2 stick) override;
     void setGamepadTrigger(bool left, float value) override;

@@ -5,6 +5,8 @@
 //   up PATH [POINTER]           release over the element
 //   drag PATH DX DY [POINTER]   move a held pointer to the element's centre plus (DX, DY) window pixels
 //   key down|up KEY             a key goes down or up
+//   focus lost                  the window loses the focus (the player switches away, the app goes to the
+//                               background)
 //   pad down|up BUTTON          a button of gamepad 0 goes down or up (game-controller names: a, x, dpleft, ...)
 //   pad stick X Y               gamepad 0's left stick, -1 to 1 each (y up); pad stick 0 0 lets it go
 //   pad trigger left|right V    one of gamepad 0's triggers, 0 to 1
@@ -125,6 +127,11 @@ StepParse parseKey(const ScriptLine& line) {
         [key = line.words[2].text, down = direction == "down"](ScriptContext& c) { c.pushKey(key, down); }));
 }
 
+StepParse parseFocus(const ScriptLine& line) {
+    if (line.words[1].text != "lost") return StepParse::failure("focus takes lost");
+    return StepParse::success(std::make_unique<InputPushStep>([](ScriptContext& c) { c.pushFocusLost(); }));
+}
+
 // The game-controller names of a gamepad's buttons, so that a misspelt one is refused rather than never seen.
 constexpr std::string_view GamepadButtons[] = {"a", "b", "x", "y", "back", "guide", "start", "leftstick",
                                                "rightstick", "leftshoulder", "rightshoulder", "dpup", "dpdown",
@@ -200,6 +207,7 @@ void addInputScriptCommands(ScriptCommandRegistry& registry) {
     registry.addBuiltin("up", {"up PATH [POINTER]", 1, 2, pointerParser(Kind::Up)});
     registry.addBuiltin("drag", {"drag PATH DX DY [POINTER]", 3, 4, pointerParser(Kind::Drag)});
     registry.addBuiltin("key", {"key down|up KEY", 2, 2, parseKey});
+    registry.addBuiltin("focus", {"focus lost", 1, 1, parseFocus});
     registry.addBuiltin("pad", {"pad down|up BUTTON, pad stick X Y, or pad trigger left|right VALUE", 2, 3, parsePad});
     registry.addBuiltin("screenshot", {"screenshot FILE", 1, 1, parseScreenshot});
     registry.addBuiltin("ad", {"ad close|skip", 1, 1, parseAd});

@@ -108,12 +108,15 @@ constexpr std::array flags{
                    o.screenshot = std::filesystem::path(value);
                    return std::nullopt;
                }},
-    OptionFlag{"--audio-out", "FILE.wav", "write the sound the game plays to a wave file instead of the speakers",
+    OptionFlag{"--audio-out", "FILE.wav",
+               "write the sound the game plays to a 16-bit PCM wave file instead of the speakers",
                [](Options& o, std::string_view value) -> std::optional<std::string> {
-                   if (value.empty()) {
-                       return notA(value, "a file");
+                   // The wave writer writes a RIFF wave whatever the name; another ending would mislead.
+                   const std::filesystem::path file(value);
+                   if (file.stem().empty() || file.extension() != ".wav") {
+                       return notA(value, "a file name ending in .wav");
                    }
-                   o.audioOut = std::filesystem::path(value);
+                   o.audioOut = file;
                    return std::nullopt;
                }},
     OptionFlag{"--ads", "FILE", "settings of the simulated ad networks (load delay, fill rate, failures)",
@@ -124,7 +127,8 @@ constexpr std::array flags{
                    o.ads = std::filesystem::path(value);
                    return std::nullopt;
                }},
-    OptionFlag{"--window", "WxH", "the window's size, for example 800x600 (default 1280x720)",
+    OptionFlag{"--window", "WxH",
+               "the window's size, for example 800x600 (default: as saved, else 1280x720; fitted to the screen)",
                [](Options& o, std::string_view value) -> std::optional<std::string> {
                    const std::size_t x = value.find('x');
                    const auto width = parseWholeNumber<int>(value.substr(0, x));
@@ -138,6 +142,16 @@ constexpr std::array flags{
                                               " to " + std::to_string(MaxWindowSide));
                    }
                    o.window = WindowSize{*width, *height};
+                   return std::nullopt;
+               }},
+    OptionFlag{"--fullscreen", "", "open fullscreen (F11 or Alt+Enter switches back; remembered in the save)",
+               [](Options& o, std::string_view) -> std::optional<std::string> {
+                   o.fullscreen = true;
+                   return std::nullopt;
+               }},
+    OptionFlag{"--verbose", "", "show debug lines in the log too (diagnostics such as the ad events)",
+               [](Options& o, std::string_view) -> std::optional<std::string> {
+                   o.verbose = true;
                    return std::nullopt;
                }},
     OptionFlag{"--quiet", "", "drop info lines from the log; warnings and errors still show",
@@ -201,6 +215,9 @@ OptionsResult parseOptions(std::span<const std::string> args) {
         if (auto problem = flag->apply(options, value)) {
             return OptionsResult::failure(flagName + ": " + *problem);
         }
+    }
+    if (options.quiet && options.verbose) {
+        return OptionsResult::failure("--quiet and --verbose ask for opposite logs; give one of them");
     }
     return OptionsResult::success(options);
 }

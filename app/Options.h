@@ -35,10 +35,12 @@ struct Options {
     std::optional<engine::DateTime> clock;           // the local clock's start; it then runs with real time
     bool quiet = false;                              // drop info log lines
     bool autoplay = false;                           // the bot plays the fighter for the whole run
+    bool verbose = false;                            // show debug log lines too; never with quiet
     std::optional<std::filesystem::path> screenshot; // a PNG of the last frame, written when the run ends
     std::optional<std::filesystem::path> audioOut;   // the sound played, written as a wave file
     std::optional<std::filesystem::path> ads;        // the simulated ad networks' settings
     std::optional<WindowSize> window;                // the window's size; each side from MinWindowSide up
+    bool fullscreen = false;                         // open fullscreen (desktop-sized, borderless)
     bool showHelp = false;                           // print usageText() and exit
     bool showVersion = false;                        // print the version and exit
 

@@ -1,6 +1,8 @@
 #include "app/RunServices.h"
 
+#include "app/ContentLocation.h"
 #include "app/Report.h"
+#include "app/WindowChoice.h"
 #include "app/SaveLocation.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Renderer.h"
@@ -55,11 +57,8 @@ std::optional<int> openSave(const Options& options, RunServices& services) {
 std::optional<int> openScreen(const Options& options, RunServices& services) {
     if (!options.headless) {
         try {
-            engine::WindowSettings settings;
-            if (options.window) {
-                settings.width = options.window->width;
-                settings.height = options.window->height;
-            }
+            engine::WindowSettings settings = chooseWindow(options, *services.store);
+            settings.iconFile = (contentDir() / "icons" / "brawler.bmp").string();
             services.window.emplace(settings);
         } catch (const std::exception& e) {
             report(std::string("cannot open a window: ") + e.what() +
@@ -68,7 +67,7 @@ std::optional<int> openScreen(const Options& options, RunServices& services) {
         }
     }
     if (services.window)
-        services.renderer = std::make_unique<engine::Renderer>(*services.window, BRAWLER_DEFAULT_CONTENT_DIR);
+        services.renderer = std::make_unique<engine::Renderer>(*services.window, contentDir());
     else
         services.renderer = std::make_unique<engine::NullRenderer>();
     return std::nullopt;

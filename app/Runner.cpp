@@ -1,11 +1,13 @@
 #include "app/Runner.h"
 
 #include "app/Autoplay.h"
+#include "app/ContentLocation.h"
 #include "app/EngineScriptContext.h"
 #include "app/FramePacer.h"
 #include "app/Report.h"
 #include "app/RunServices.h"
 #include "app/SaveLocation.h"
+#include "app/WindowChoice.h"
 #include "engine/ads/AdNetworks.h"
 #include "engine/ads/AdSettings.h"
 #include "engine/ads/SimulatedAdNetworks.h"
@@ -21,6 +23,7 @@
 #include "engine/ui/UiSystem.h"
 #include "game/GameTypes.h"
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -48,8 +51,16 @@ void useServices(engine::World& world, RunServices& services) {
     }
 }
 
+// A --scene outside the build list is a wrong command-line value (exit 2), reported once with the names.
 std::optional<int> openFirstScene(engine::World& world, const Options& options) {
-    const std::string firstScene = options.scene.value_or(world.scenes().buildList().front());
+    const std::vector<std::string>& scenes = world.scenes().buildList();
+    if (options.scene && std::find(scenes.begin(), scenes.end(), *options.scene) == scenes.end()) {
+        std::string names;
+        for (const std::string& name : scenes) names += (names.empty() ? "" : ", ") + name;
+        report("--scene: \"" + *options.scene + "\" is not a scene of the game; the scenes are " + names);
+        return 2;
+    }
+    const std::string firstScene = options.scene.value_or(scenes.front());
     if (const std::string error = world.scenes().loadNow(firstScene); !error.empty()) {
         report(error);
         return 1;
@@ -60,10 +71,13 @@ std::optional<int> openFirstScene(engine::World& world, const Options& options) 
 }  // namespace
 
 int Runner::run() {
-    engine::log::setVerbose(!options_.quiet);
+    engine::log::setMinimumLevel(options_.quiet     ? engine::log::Level::Warning
+                                 : options_.verbose ? engine::log::Level::Debug
+                                                    : engine::log::Level::Info);
     RunServices services;  // declared first: it outlives the world
     if (const std::optional<int> exitCode = openRunServices(options_, services)) return *exitCode;
-    engine::World world(BRAWLER_DEFAULT_CONTENT_DIR);
+    engine::log::info("content from " + contentDir().string());
+    engine::World world(contentDir());
     if (const std::optional<int> exitCode = buildWorld(world, services)) return *exitCode;
     return save(world, services, loop(world, services));
 }
@@ -120,10 +134,15 @@ int Runner::loop(engine::World& world, RunServices& services) const {
     // writer records in real time; a window is paced by its vsync.
     const bool fixedFrames = options_.headless;
     FramePacer pacer(HeadlessFrameSeconds);
+    bool savedFullscreen = services.window && services.window->fullscreen();
     int exitCode = 0;
     for (std::int64_t frame = 1; !stopRequested_; ++frame) {
         if (services.window) {
             services.window->pumpEvents(world.input());
+            if (services.window->fullscreen() != savedFullscreen) {  // F11 or Alt+Enter
+                savedFullscreen = services.window->fullscreen();
+                services.store->setInt(window_keys::Fullscreen, savedFullscreen ? 1 : 0);
+            }
             if (services.window->quitRequested()) break;
         }
         const double measured = pacer.next(!fixedFrames || options_.audioOut.has_value());
@@ -166,6 +185,10 @@ Runner::ScriptTurn Runner::stepScript(RunServices& services, ScriptContext& cont
 
 int Runner::save(engine::World& world, RunServices& services, int exitCode) const {
     world.destroySceneObjects();  // their destroy hooks may still write progress
+    if (services.window) {
+        const glm::ivec2 size = services.window->windowedSize();
+        rememberWindow(*services.store, size.x, size.y, services.window->fullscreen());
+    }
     if (!services.store->flush()) {
         report("the progress could not be saved to " + progressFile(services.saveDir).string());
         return 1;

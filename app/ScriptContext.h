@@ -68,6 +68,9 @@ public:
     virtual void pushPointer(int pointer, engine::PointerPhase phase, glm::vec2 position) = 0;
     // Pushes a key going down or up for the next frame.
     virtual void pushKey(const std::string& key, bool down) = 0;
+    // The window loses the focus in the next frame, as when the player switches away or the app goes to the
+    // background.
+    virtual void pushFocusLost() = 0;
     // Gamepad 0, for the next frame, which counts as connected from then on: a button by its game-controller
     // name ("a", "leftshoulder", "dpleft", ...) going down or up; the left stick (-1 to 1, y up); a trigger.
     virtual void pushGamepadButton(const std::string& button, bool down) = 0;

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioDevice.h"
 
 #include "engine/audio/OpenAlDevice.h"
+#include "engine/audio/SoundOutputProbe.h"
 #include "engine/core/Log.h"
 
 #include <cstdlib>
@@ -107,6 +108,13 @@ std::unique_ptr<AudioDevice> AudioDevice::open(AudioBackend backend, std::option
     std::filesystem::path config;
     std::string failure;
     if (!choice) {
+        // OpenAL Soft's own error lines for a backend that fails are noise to a player: the outcome is logged
+        // below. A level the player set is theirs.
+        setenv("ALSOFT_LOGLEVEL", "0", 0);
+        if (backend == AudioBackend::Default && !hasSoundOutput(SoundOutputSigns::ofThisMachine())) {
+            log::info("audio: no sound device found; the game runs silent");
+            return std::make_unique<SilentAudioDevice>(backend);
+        }
         if (backend == AudioBackend::Null) {
             setenv("ALSOFT_DRIVERS", "null", 1);
         } else if (backend == AudioBackend::Wave) {
@@ -124,6 +132,7 @@ std::unique_ptr<AudioDevice> AudioDevice::open(AudioBackend backend, std::option
     }
     if (!device)
         return silent(backend, failure + (wave.empty() ? std::string() : " writing " + wave.string()));
+    if (backend == AudioBackend::Wave) device->setWaveFile(wave);
     log::info(std::string("audio: OpenAL Soft ") + backendName(backend) + " backend" +
               (wave.empty() ? "" : " writing " + wave.string()));
     return device;

@@ -1,6 +1,7 @@
 #include "engine/audio/OpenAlDevice.h"
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/PlainPcmWave.h"
 #include "engine/core/Log.h"
 
 #include <AL/al.h>
@@ -55,6 +56,10 @@ OpenAlDevice::~OpenAlDevice() {
     alcMakeContextCurrent(nullptr);
     alcDestroyContext(context_);
     alcCloseDevice(device_);  // the wave writer finishes its file here
+    if (!waveFile_.empty()) {
+        if (const std::string problem = rewriteAsPlainPcm(waveFile_); !problem.empty())
+            log::error("audio: the recording stays in OpenAL Soft's extensible form: " + problem);
+    }
 }
 
 void OpenAlDevice::checkErrors(std::string_view what, std::string_view clip) {

@@ -6,6 +6,7 @@
 
 #include <AL/alc.h>
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -30,6 +31,9 @@ public:
     void releaseVoice(VoiceId voice) override;
     void setListener(glm::vec3 position, glm::vec3 forward, glm::vec3 up) override;
 
+    // The file the wave writer writes; when the device closes it is rewritten as plain PCM (PlainPcmWave.h).
+    void setWaveFile(std::filesystem::path file) { waveFile_ = std::move(file); }
+
 private:
     OpenAlDevice(AudioBackend backend, ALCdevice* device, ALCcontext* context);
     unsigned bufferOf(const AudioClip& clip);
@@ -46,6 +50,7 @@ private:
     VoiceId nextVoice_ = 1;
     bool reportedFull_ = false;
     bool reportedError_ = false;
+    std::filesystem::path waveFile_;
 };
 
 }  // namespace engine

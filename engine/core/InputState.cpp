@@ -13,6 +13,7 @@ void InputState::beginFrame() {
     keysDown_.clear();
     keysUp_.clear();
     pointerEvents_.clear();
+    focusLost_ = false;
     for (auto& pad : gamepads_) {
         pad.wentDown.clear();
         pad.wentUp.clear();

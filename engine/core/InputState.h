@@ -65,6 +65,11 @@ public:
     void gamepadButton(int index, std::string_view button, bool down);
     const GamepadState& gamepad(int index) const { return gamepads_[static_cast<std::size_t>(index)]; }
 
+    // The window lost the focus, or the app went to the background, during this frame's gathering: a game
+    // in play pauses, as players expect when they switch away.
+    void focusLost() { focusLost_ = true; }
+    bool lostFocusThisFrame() const { return focusLost_; }
+
     // The window's size in pixels, for turning positions into the canvas's units.
     glm::vec2 screenSize{1280.0f, 720.0f};
 
@@ -73,6 +78,7 @@ private:
     std::vector<PointerEvent> pointerEvents_;
     std::vector<PointerEvent> held_;
     std::array<GamepadState, MaxGamepads> gamepads_;
+    bool focusLost_ = false;
 };
 
 }  // namespace engine

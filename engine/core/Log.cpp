@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -7,7 +8,9 @@ namespace engine::log {
 namespace {
 
 void platformLog(Level level, std::string_view line) {
-    const char* prefix = level == Level::Error ? "error: " : level == Level::Warning ? "warning: " : "";
+    const char* prefix = level == Level::Error ? "error: " : level == Level::Warning ? "warning: "
+                         : level == Level::Debug   ? "debug: "
+                                                   : "";
     std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(line.size()), line.data());
 }
 
@@ -16,18 +19,19 @@ Sink& currentSink() {
     return sink;
 }
 
-bool& verboseFlag() {
-    static bool verbose = true;
-    return verbose;
+Level& minimum() {
+    static Level level = Level::Info;
+    return level;
 }
 
 void write(Level level, std::string_view line) {
-    if (level == Level::Info && !verboseFlag()) return;
+    if (level < minimum()) return;
     currentSink()(level, line);
 }
 
 }  // namespace
 
+void debug(std::string_view line) { write(Level::Debug, line); }
 void info(std::string_view line) { write(Level::Info, line); }
 void warning(std::string_view line) { write(Level::Warning, line); }
 void error(std::string_view line) { write(Level::Error, line); }
@@ -38,6 +42,8 @@ Sink setSink(Sink sink) {
     return previous;
 }
 
-void setVerbose(bool verbose) { verboseFlag() = verbose; }
+void setMinimumLevel(Level level) { minimum() = std::min(level, Level::Warning); }
+
+Level minimumLevel() { return minimum(); }
 
 }  // namespace engine::log

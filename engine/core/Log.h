@@ -8,10 +8,13 @@
 
 namespace engine::log {
 
-enum class Level { Info, Warning, Error };
+// Debug lines are diagnostics for developers (shown with the runner's --verbose); Info lines say what the
+// program does; Warning and Error lines always show.
+enum class Level { Debug, Info, Warning, Error };
 
 using Sink = std::function<void(Level, std::string_view)>;
 
+void debug(std::string_view line);
 void info(std::string_view line);
 void warning(std::string_view line);
 void error(std::string_view line);
@@ -19,7 +22,9 @@ void error(std::string_view line);
 // Replaces where lines go; an empty sink restores the platform log. Returns the previous sink.
 Sink setSink(Sink sink);
 
-// Drops Info lines when false (the runner's --quiet); warnings and errors always pass.
-void setVerbose(bool verbose);
+// The lowest level that reaches the sink: Info by default, Warning for the runner's --quiet, Debug for its
+// --verbose. Warnings and errors always pass, whatever is asked.
+void setMinimumLevel(Level level);
+Level minimumLevel();
 
 }  // namespace engine::log

@@ -1,9 +1,11 @@
 #include "engine/platform/Window.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/WindowFit.h"
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -33,6 +35,34 @@ bool requestContext() {
     return gles;
 }
 
+// The first display's usable area decides; when SDL knows none, the window opens centred as wanted. The
+// offscreen driver's display is a fixed stand-in with no screen behind it, so a picture of a chosen size
+// (--window for screenshots) is taken at that size.
+ScreenArea placeOnScreen(int width, int height) {
+    SDL_Rect usable{};
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+        return {static_cast<int>(SDL_WINDOWPOS_CENTERED), static_cast<int>(SDL_WINDOWPOS_CENTERED), width, height};
+    const ScreenArea placed = fitWindow(width, height, {usable.x, usable.y, usable.w, usable.h});
+    if (placed.width != width || placed.height != height)
+        log::info("the window opens at " + std::to_string(placed.width) + "x" + std::to_string(placed.height) +
+                  " in place of " + std::to_string(width) + "x" + std::to_string(height) +
+                  ", the most the screen's usable area of " + std::to_string(usable.w) + "x" +
+                  std::to_string(usable.h) + " holds");
+    return placed;
+}
+
+// A missing or unreadable icon leaves SDL's default one, with a warning: the game runs all the same.
+void setIcon(SDL_Window* window, const std::string& file) {
+    SDL_Surface* icon = SDL_LoadBMP(file.c_str());
+    if (!icon) {
+        log::warning("the window has no icon: cannot read " + file + ": " + SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
 }  // namespace
 
 Window::Window(const WindowSettings& settings) {
@@ -40,12 +70,14 @@ Window::Window(const WindowSettings& settings) {
     gles_ = requestContext();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                               settings.height, flags);
+    const ScreenArea placed = placeOnScreen(settings.width, settings.height);
+    window_ = SDL_CreateWindow(settings.title.c_str(), placed.x, placed.y, placed.width, placed.height, flags);
     if (!window_) {
         SDL_QuitSubSystem(Subsystems);
-        fail("cannot open a " + std::to_string(settings.width) + "x" + std::to_string(settings.height) + " window");
+        fail("cannot open a " + std::to_string(placed.width) + "x" + std::to_string(placed.height) + " window");
     }
+    windowedSize_ = {placed.width, placed.height};
+    if (!settings.iconFile.empty()) setIcon(window_, settings.iconFile);
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
         SDL_DestroyWindow(window_);
@@ -118,6 +150,7 @@ void Window::pumpEvents(InputState& input) {
                     input_.releasePointers(input);
                 } else if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                     viewport = {glm::vec2(windowSize()), glm::vec2(drawableSize())};
+                    if (!fullscreen_) windowedSize_ = windowSize();
                 }
                 break;
             default:
@@ -126,6 +159,7 @@ void Window::pumpEvents(InputState& input) {
         }
     }
     input.screenSize = glm::vec2(drawableSize());  // read afresh: a fullscreen switch above may not have reported yet
+    if (toBackground) input.focusLost();
     if (toBackground && backgroundHandler_) backgroundHandler_();
 }
 

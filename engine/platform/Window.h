@@ -23,13 +23,15 @@
 
 namespace engine {
 
-// How the window opens.
+// How the window opens. The size is the one wanted: the window opens no larger than the screen's usable area
+// (see WindowFit.h), centred in it.
 struct WindowSettings {
     std::string title = "Brawler";
     int width = 1280;   // window units
     int height = 720;
     bool fullscreen = false;  // desktop-sized borderless fullscreen
     bool vsync = true;
+    std::string iconFile;     // a BMP picture for the window's icon; none when empty
 };
 
 class Window {
@@ -63,6 +65,8 @@ public:
     glm::ivec2 drawableSize() const;
     // The window's size in SDL window units (mouse coordinates).
     glm::ivec2 windowSize() const;
+    // The size the window has when it is not fullscreen: what to remember for the next run.
+    glm::ivec2 windowedSize() const { return windowedSize_; }
     // True when the context is OpenGL ES rather than desktop OpenGL.
     bool isGles() const { return gles_; }
 
@@ -79,6 +83,7 @@ private:
     bool quitRequested_ = false;
     bool fullscreen_ = false;
     bool gles_ = false;
+    glm::ivec2 windowedSize_{0};
 };
 
 }  // namespace engine

@@ -117,38 +117,38 @@ void AdsManager::setPanelShown(bool shown) {
     if (engine::SceneObject* panel = Adloadpanel.get()) panel->setActive(shown);
 }
 
-void AdsManager::HandleOnAdLoaded() { engine::log::info("HandleAdLoaded event received"); }
+void AdsManager::HandleOnAdLoaded() { engine::log::debug("HandleAdLoaded event received"); }
 
 void AdsManager::HandleOnAdFailedToLoad(const std::string& message) {
     setPanelShown(false);
-    engine::log::info("HandleFailedToReceiveAd event received with message: " + message);
+    engine::log::debug("HandleFailedToReceiveAd event received with message: " + message);
 }
 
 void AdsManager::HandleOnAdOpened() {
     setPanelShown(false);
-    engine::log::info("HandleAdOpened event received");
+    engine::log::debug("HandleAdOpened event received");
 }
 
 void AdsManager::HandleOnAdClosed() {
     setPanelShown(false);
-    engine::log::info("HandleAdClosed event received");
+    engine::log::debug("HandleAdClosed event received");
     RequestInterstitial();
 }
 
-void AdsManager::HandleOnAdLeavingApplication() { engine::log::info("HandleAdLeavingApplication event received"); }
+void AdsManager::HandleOnAdLeavingApplication() { engine::log::debug("HandleAdLeavingApplication event received"); }
 
-void AdsManager::HandleOnBannerAdLoaded() { engine::log::info("Banner HandleAdLoaded event received"); }
+void AdsManager::HandleOnBannerAdLoaded() { engine::log::debug("Banner HandleAdLoaded event received"); }
 
 void AdsManager::HandleOnBannerAdFailedToLoad(const std::string& message) {
-    engine::log::info("Banner HandleFailedToReceiveAd event received with message: " + message);
+    engine::log::debug("Banner HandleFailedToReceiveAd event received with message: " + message);
 }
 
-void AdsManager::HandleOnBannerAdOpened() { engine::log::info("Banner HandleAdOpened event received"); }
+void AdsManager::HandleOnBannerAdOpened() { engine::log::debug("Banner HandleAdOpened event received"); }
 
-void AdsManager::HandleOnBannerAdClosed() { engine::log::info("Banner HandleAdClosed event received"); }
+void AdsManager::HandleOnBannerAdClosed() { engine::log::debug("Banner HandleAdClosed event received"); }
 
 void AdsManager::HandleOnBannerAdLeavingApplication() {
-    engine::log::info("Banner HandleAdLeavingApplication event received");
+    engine::log::debug("Banner HandleAdLeavingApplication event received");
 }
 
 }  // namespace game

@@ -191,7 +191,10 @@ void GameMangaer::activateMode(int mode) {
 
 void GameMangaer::activateBelt() {
     const int belt = selections::Beltselection::beltNum;
-    activateListElement(belts, belt - 1, "belts", "belt number " + std::to_string(belt), *this);
+    if (belt == 0)  // nothing chosen: a developer opened the level without the menu
+        engine::log::info(describeOwner(*this) + ": no belt was chosen (belt number 0), so no belt is shown");
+    else
+        activateListElement(belts, belt - 1, "belts", "belt number " + std::to_string(belt), *this);
 }
 
 void GameMangaer::advaturemood() { activateMode(static_cast<int>(GameMode::Adventure)); }

@@ -25,16 +25,16 @@ void LevelRewardedAd::load() {
     rewardedAd = engine::AdNetworks::of(world()).networkA().createRewarded(unit);
     // The ad may outlive this component (a video on screen plays on), so its listeners check first.
     const engine::Handle<LevelRewardedAd> self(this);
-    rewardedAd->loaded.add(this, [] { engine::log::info("HandleRewardedAdLoaded"); });
+    rewardedAd->loaded.add(this, [] { engine::log::debug("HandleRewardedAdLoaded"); });
     rewardedAd->failedToLoad.add(this, [](const std::string& message) {
-        engine::log::info("HandleRewardedAdFailedToLoad: " + message);
+        engine::log::debug("HandleRewardedAdFailedToLoad: " + message);
     });
     rewardedAd->failedToShow.add(this, [](const std::string& message) {
-        engine::log::info("HandleRewardedAdFailedToShow: " + message);
+        engine::log::debug("HandleRewardedAdFailedToShow: " + message);
     });
     rewardedAd->earnedReward.add(this, [self](const engine::AdReward&) {
         if (LevelRewardedAd* owner = self.get()) owner->GiveReward();
-        engine::log::info("HandleUserEarnedReward");
+        engine::log::debug("HandleUserEarnedReward");
     });
     rewardedAd->load(engine::AdRequest{});
 }
@@ -43,10 +43,10 @@ void LevelRewardedAd::ShowRewardedAd(int Num) {
     rewardNum = Num;
     if (rewardedAd && rewardedAd->isLoaded()) {
         rewardedAd->show();
-        engine::log::info("AdLoaded");
+        engine::log::debug("AdLoaded");
     } else {
         load();
-        engine::log::info("NotLoaded");
+        engine::log::debug("NotLoaded");
     }
 }
 

@@ -14,6 +14,7 @@
 #include "game/level/LevelRewardedAd.h"
 #include "game/level/Multiplayeringame.h"
 #include "game/level/PanelSwitch.h"
+#include "game/level/PauseOnFocusLoss.h"
 #include "game/level/TimeManager.h"
 #include "game/level/TriggerCheck.h"
 #include "game/level/Turnoffalllevelsbelts.h"
@@ -31,6 +32,7 @@ void registerLevelTypes(engine::TypeRegistry& types) {
     types.add<Multiplayeringame>();
     types.add<Turnoffalllevelsbelts>();
     types.add<PanelSwitch>();
+    types.add<PauseOnFocusLoss>();
     types.add<GameOverScrn>();
     types.add<GirlDancing>();
     types.add<LevelPanelControls>();

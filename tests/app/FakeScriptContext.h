@@ -85,6 +85,7 @@ public:
         pointerEvents.push_back({pointer, phase, position});
     }
     void pushKey(const std::string& key, bool down) override { keys.push_back((down ? "down " : "up ") + key); }
+    void pushFocusLost() override { keys.push_back("focus lost"); }
     void pushGamepadButton(const std::string& button, bool down) override {
         gamepad.push_back((down ? "down " : "up ") + button);
     }

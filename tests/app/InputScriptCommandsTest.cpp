@@ -73,13 +73,13 @@ TEST_F(InputScriptCommandsTest, TwoTouchesHoldAndDragIndependently) {
 
 TEST_F(InputScriptCommandsTest, KeysScreenshotsAndAds) {
     context.screenshotError = "screenshots need a window; this run is headless";
-    ScriptRunner runner = load("key down space\nkey up space\nad skip\nscreenshot shot.png");
+    ScriptRunner runner = load("key down space\nfocus lost\nkey up space\nad skip\nscreenshot shot.png");
     while (runner.step(context) == ScriptStatus::Running) {}
-    EXPECT_EQ(context.keys, (std::vector<std::string>{"down space", "up space"}));
+    EXPECT_EQ(context.keys, (std::vector<std::string>{"down space", "focus lost", "up space"}));
     EXPECT_EQ(context.adCommands, std::vector<std::string>{"skip"});
     EXPECT_EQ(runner.status(), ScriptStatus::Failed);
     EXPECT_EQ(runner.failureMessage(),
-              "t.script:4: screenshot shot.png failed: screenshots need a window; this run is headless");
+              "t.script:5: screenshot shot.png failed: screenshots need a window; this run is headless");
 }
 
 TEST_F(InputScriptCommandsTest, GamepadButtonsStickAndTriggersEachWaitAFrame) {
@@ -106,7 +106,8 @@ TEST(InputScriptCommandsParse, MistakesAreFoundWhenTheScriptLoads) {
     for (const char* text : {"drag /A x 1", "click /A 12", "key sideways a", "ad dismiss", "click", "select beltNum",
                              "select beltNum one", "select beltNum 1.5", "select beltNum 1 2", "pad down",
                              "pad down triangle", "pad press a", "pad stick 1", "pad stick 2 0", "pad stick 0 nan",
-                             "pad trigger middle 1", "pad trigger left 1.5", "pad trigger left"}) {
+                             "pad trigger middle 1", "pad trigger left 1.5", "pad trigger left", "focus", "focus found",
+                             "focus lost now"}) {
         SCOPED_TRACE(text);
         EXPECT_FALSE(ScriptRunner::loadText(text, "t.script").value);
     }

@@ -35,6 +35,13 @@ TEST(OptionsTest, ReadsEveryFlagInBothForms) {
         {{"--offline"}, with([](Options& o) { o.offline = true; })},
         {{"--quiet"}, with([](Options& o) { o.quiet = true; })},
         {{"--autoplay"}, with([](Options& o) { o.autoplay = true; })},
+        {{"--verbose"}, with([](Options& o) { o.verbose = true; })},
+        {{"--fullscreen"}, with([](Options& o) { o.fullscreen = true; })},
+        {{"--fullscreen", "--window", "800x600"}, with([](Options& o) {
+             o.fullscreen = true;
+             o.window = WindowSize{800, 600};
+         })},
+        {{"--audio-out", "out dir/take.2.wav"}, with([](Options& o) { o.audioOut = "out dir/take.2.wav"; })},
         {{"--screenshot", "shot.png"}, with([](Options& o) { o.screenshot = "shot.png"; })},
         {{"--audio-out=out.wav"}, with([](Options& o) { o.audioOut = "out.wav"; })},
         {{"--window", "800x600"}, with([](Options& o) { o.window = WindowSize{800, 600}; })},
@@ -89,6 +96,14 @@ TEST(OptionsTest, NamesTheFlagAndValueThatIsWrong) {
         {{"--window", "800x"}, R"(--window: "800x" is not a size WxH with each side from 320 to 16384)"},
         {{"--window", "800x600x2"}, R"(--window: "800x600x2" is not a size WxH with each side from 320 to 16384)"},
         {{"--quiet", "--frames", "5", "--quiet"}, "--quiet is given more than once"},
+        {{"--quiet", "--verbose"}, "--quiet and --verbose ask for opposite logs; give one of them"},
+        {{"--fullscreen=yes"}, R"(--fullscreen takes no value, but was given "yes")"},
+        {{"--verbose=2"}, R"(--verbose takes no value, but was given "2")"},
+        {{"--audio-out", "out.mp3"}, R"(--audio-out: "out.mp3" is not a file name ending in .wav)"},
+        {{"--audio-out", "out"}, R"(--audio-out: "out" is not a file name ending in .wav)"},
+        {{"--audio-out", "out.WAV.txt"}, R"(--audio-out: "out.WAV.txt" is not a file name ending in .wav)"},
+        {{"--audio-out", "sounds/.wav"}, R"(--audio-out: "sounds/.wav" is not a file name ending in .wav)"},
+        {{"--audio-out="}, R"(--audio-out: "" is not a file name ending in .wav)"},
     };
     for (const auto& [args, expected] : cases) {
         SCOPED_TRACE(::testing::PrintToString(args));

@@ -23,7 +23,11 @@ TEST(RunnerTest, CommandLineOutcomes) {
         {{"--frames", "abc"}, 2, "--frames"},
         {{"--fames", "3"}, 2, "--fames"},
         {{"--clock", "2026-12-23"}, 2, "--clock"},
-        {{"--headless", "--frames", "5", "--save-dir", dir, "--scene", "Nowhere"}, 1, "not in the build list"},
+        {{"--headless", "--frames", "5", "--save-dir", dir, "--scene", "Nowhere"},
+         2,
+         "\"Nowhere\" is not a scene of the game; the scenes are Loading, MainMenu, 01_Game, Sandbox"},
+        {{"--headless", "--frames", "5", "--save-dir", dir, "--audio-out", dir + "/out.mp3"}, 2, "ending in .wav"},
+        {{"--quiet", "--verbose"}, 2, "--quiet and --verbose"},
         {{"--headless", "--save-dir", dir, "--script", dir + "/missing.script"}, 2, "missing.script"},
     };
     for (const Case& c : cases) {
@@ -33,7 +37,32 @@ TEST(RunnerTest, CommandLineOutcomes) {
         const auto run = runBinary(c.args);
         EXPECT_EQ(run.exitCode, c.exitCode) << run.out;
         EXPECT_NE(run.out.find(c.mentions), std::string::npos) << run.out;
+        if (c.exitCode == 2) {  // a wrong value is said once
+            EXPECT_EQ(run.out.find(c.mentions), run.out.rfind(c.mentions)) << "said once: " << run.out;
+        }
     }
+}
+
+// What a developer sees: the level opened alone is a normal state, said at info level; debug lines (the ad
+// facade's events) show only with --verbose.
+TEST(RunnerTest, LogLevelsOfAPlainRun) {
+    TempDir save;
+    const std::vector<std::string> level{"--headless", "--frames", "30", "--save-dir", save.path.string(),
+                                         "--scene",    "01_Game"};
+    const auto plain = runBinary(level);
+    EXPECT_EQ(plain.exitCode, 0) << plain.out;
+    EXPECT_NE(plain.out.find("no belt was chosen"), std::string::npos) << plain.out;
+    EXPECT_EQ(plain.out.find("error:"), std::string::npos) << plain.out;
+    EXPECT_EQ(plain.out.find("debug:"), std::string::npos) << plain.out;
+
+    std::vector<std::string> sandbox{"--headless", "--frames", "240", "--save-dir", save.path.string(),
+                                     "--scene",    "Sandbox"};
+    const auto quietAds = runBinary(sandbox);
+    EXPECT_EQ(quietAds.out.find("event received"), std::string::npos) << quietAds.out;
+    sandbox.push_back("--verbose");
+    const auto verbose = runBinary(sandbox);
+    EXPECT_EQ(verbose.exitCode, 0) << verbose.out;
+    EXPECT_NE(verbose.out.find("debug: Banner HandleAdLoaded event received"), std::string::npos) << verbose.out;
 }
 
 TEST(RunnerTest, EveryBuildSceneStartsAndRuns) {

@@ -33,7 +33,7 @@ int runToEnd(ScriptRunner& runner, ScriptContext& context, int maxCalls = 1000) 
 TEST(ScriptRunnerTest, ReportsEveryParseErrorWithFileAndLine) {
     const std::pair<std::string, std::string> cases[] = {
         {"frames 1\nclikc /Button\n",
-         R"(t.script:2: unknown command "clikc" (known: ad, autoplay, call, click, clock, down, drag, expect, frames, key, load, log, pad, play, quit, screenshot, select, spawn, store, until, up, wait))"},
+         R"(t.script:2: unknown command "clikc" (known: ad, autoplay, call, click, clock, down, drag, expect, focus, frames, key, load, log, pad, play, quit, screenshot, select, spawn, store, until, up, wait))"},
         {"# setup\n\n   # indented comment\nframes\n",
          "t.script:4: wrong number of arguments for frames (0 given; usage: frames N)"},
         {"frames 1 2", "t.script:1: wrong number of arguments for frames (2 given; usage: frames N)"},
@@ -72,7 +72,7 @@ TEST(ScriptRunnerTest, ReportsEveryParseErrorWithFileAndLine) {
         {"quit now", "t.script:1: wrong number of arguments for quit (1 given; usage: quit)"},
         {"frames 1\nlog \"open # not a comment\n", "t.script:2: quoted string opened at column 5 is not closed"},
         {"clikc\nframes 1\nframes x\n",
-         "t.script:1: unknown command \"clikc\" (known: ad, autoplay, call, click, clock, down, drag, expect, frames, key, load, log, pad, play, quit, screenshot, select, spawn, store, until, up, wait)\n"
+         "t.script:1: unknown command \"clikc\" (known: ad, autoplay, call, click, clock, down, drag, expect, focus, frames, key, load, log, pad, play, quit, screenshot, select, spawn, store, until, up, wait)\n"
          "t.script:3: bad number \"x\": frames takes a whole number of 0 or more"},
     };
     for (const auto& [text, expected] : cases) {

@@ -94,7 +94,7 @@ void turnFigures(engine::World& world, float angle) {
 void BM_RenderFrame(benchmark::State& state) {
     std::unique_ptr<engine::Window> window;
     try {
-        window = std::make_unique<engine::Window>(engine::WindowSettings{"render bench", 1280, 720, false, false});
+        window = std::make_unique<engine::Window>(engine::WindowSettings{"render bench", 1280, 720, false, false, {}});
     } catch (const std::runtime_error& e) {
         state.SkipWithError((std::string("no window can be opened here, run under xvfb-run: ") + e.what()).c_str());
         return;

@@ -43,7 +43,7 @@ struct IgnoreDriverAllocations {
 std::unique_ptr<Window> openWindowOrNull(std::string& why) {
     [[maybe_unused]] IgnoreDriverAllocations ignored;
     try {
-        return std::make_unique<Window>(WindowSettings{"render test", Width, Height, false, false});
+        return std::make_unique<Window>(WindowSettings{"render test", Width, Height, false, false, {}});
     } catch (const std::runtime_error& e) {
         why = e.what();
         return nullptr;

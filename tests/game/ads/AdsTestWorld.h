@@ -44,11 +44,16 @@ public:
         panel = &world.createObject("Adloadpanel");
         panel->setActive(false);
         world.dontDestroyOnLoad(*panel);  // it belongs with the surviving AdsManager
+        previousLevel_ = engine::log::minimumLevel();
+        engine::log::setMinimumLevel(engine::log::Level::Debug);  // the handlers' lines are debug lines
         previousSink_ = engine::log::setSink([this](engine::log::Level, std::string_view line) {
             logged.push_back({std::string(line), panel->activeSelf(), networks.calls().size()});
         });
     }
-    ~AdsTestWorld() { engine::log::setSink(previousSink_); }
+    ~AdsTestWorld() {
+        engine::log::setSink(previousSink_);
+        engine::log::setMinimumLevel(previousLevel_);
+    }
 
     // An AdsManager whose fields are set before it awakes, as the scene loader does; it starts in the next frame.
     template <class Setup>
@@ -94,6 +99,7 @@ public:
 
 private:
     engine::log::Sink previousSink_;
+    engine::log::Level previousLevel_ = engine::log::Level::Info;
     std::size_t seen_ = 0;
 };
 

@@ -9,6 +9,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
 #include <set>
 
 namespace game::testing {
@@ -183,8 +184,6 @@ TEST_P(MissingEntry, IsReportedAndThatStepSkipped) {
 INSTANTIATE_TEST_SUITE_P(
     Selections, MissingEntry,
     ::testing::Values(
-        MissingEntryCase{"NoBeltChosen", 0, {0, 0, 0, 0, 0}, "belts has no element -1 for belt number 0", false,
-                         false},
         MissingEntryCase{"ALevelTheBeltDoesNotHave", 0, {0, 1, 3, 0, 0},
                          "Levels has no element 2 for level number 3", false, false},
         MissingEntryCase{"NoDestructionLevelChosen", 2, {0, 0, 0, 0, 0},
@@ -202,6 +201,12 @@ TEST(StartUp, NoBeltChosenStillStartsTheAdventureMode) {
     EXPECT_TRUE(env.shown("/Modes/Adventure"));
     EXPECT_TRUE(env.shown("/Ui/Hud/Bar"));
     EXPECT_TRUE(env.manager().usefallitem);
+    // A developer opening the level alone meets a normal state, said plainly, not an error.
+    EXPECT_FALSE(env.log.hasProblemContaining("belt")) << env.log.dump();
+    const auto& infos = env.log.infos;
+    EXPECT_TRUE(std::any_of(infos.begin(), infos.end(), [](const std::string& line) {
+        return line.find("no belt was chosen (belt number 0)") != std::string::npos;
+    }));
 }
 
 }  // namespace
