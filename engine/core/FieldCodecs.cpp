@@ -34,14 +34,22 @@ struct IntCodec final : FieldCodec {
     std::optional<FieldValue> value(const void* f) const override { return std::int64_t{*static_cast<const int*>(f)}; }
 };
 
+// No position, size, angle or setting of a game means a number this large; beyond it a value is a mistake in the
+// file (1e30 for 10.3), refused rather than left to overflow into infinities later.
+constexpr double LargestContentNumber = 1e9;
+
+float contentFloat(const nlohmann::json& value) {
+    if (!value.is_number()) throw std::invalid_argument("expected a number, found " + describeJson(value));
+    const double number = value.get<double>();
+    if (!std::isfinite(number) || std::abs(number) > LargestContentNumber)
+        throw std::invalid_argument("number " + describeJson(value) + " is out of range (at most 1e9 either way)");
+    return static_cast<float>(number);
+}
+
 struct FloatCodec final : FieldCodec {
     std::string typeName() const override { return "float"; }
     void read(void* field, const nlohmann::json& value, ReadContext&) const override {
-        if (!value.is_number()) throw std::invalid_argument("expected a number, found " + describeJson(value));
-        const double number = value.get<double>();
-        if (!std::isfinite(static_cast<float>(number)))
-            throw std::invalid_argument("number " + describeJson(value) + " is out of range");
-        *static_cast<float*>(field) = static_cast<float>(number);
+        *static_cast<float*>(field) = contentFloat(value);
     }
     void copy(void* d, const void* s) const override { *static_cast<float*>(d) = *static_cast<const float*>(s); }
     std::optional<FieldValue> value(const void* f) const override {
@@ -84,7 +92,7 @@ struct VecCodec final : FieldCodec {
         for (int i = 0; i < N; ++i) {
             const auto& element = value[static_cast<std::size_t>(i)];
             if (!element.is_number()) throw std::invalid_argument("expected numbers, found " + describeJson(element));
-            v[i] = element.get<float>();
+            v[i] = contentFloat(element);
         }
         *static_cast<Vec*>(field) = v;
     }

@@ -11,6 +11,8 @@ using testing::TempDir;
 TEST(RunnerTest, CommandLineOutcomes) {
     TempDir save;
     const std::string dir = save.path.string();
+    std::ofstream(save.path / "huge.json") << R"({"networkA": {"rewarded": {"videoSeconds": 1e400}}})";
+    std::ofstream(save.path / "deep.json") << std::string(100000, '[') + std::string(100000, ']');
     struct Case {
         std::vector<std::string> args;
         int exitCode;
@@ -25,6 +27,11 @@ TEST(RunnerTest, CommandLineOutcomes) {
         {{"--clock", "2026-12-23"}, 2, "--clock"},
         {{"--headless", "--frames", "5", "--save-dir", dir, "--scene", "Nowhere"}, 1, "not in the build list"},
         {{"--headless", "--save-dir", dir, "--script", dir + "/missing.script"}, 2, "missing.script"},
+        {{"--headless", "--frames", "5", "--save-dir", dir, "--script", dir}, 2, "is a folder"},
+        {{"--headless", "--frames", "5", "--save-dir", dir, "--script", "/dev/zero"}, 2, "larger than"},
+        {{"--headless", "--frames", "5", "--save-dir", dir, "--audio-out", dir}, 2, "it is a folder"},
+        {{"--headless", "--frames", "5", "--save-dir", dir, "--ads", dir + "/huge.json"}, 2, "out of range"},
+        {{"--headless", "--frames", "5", "--save-dir", dir, "--ads", dir + "/deep.json"}, 2, "nested deeper"},
     };
     for (const Case& c : cases) {
         std::string line;

@@ -100,6 +100,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "Sensor.mask", "expected a list of layer names"},
         BrokenTree{"UnknownObjectKey", R"("colour": "red")", "/Hero/Hand", "colour", "unknown key"},
         BrokenTree{"ShortPosition", R"("position": [1, 2])", "/Hero/Hand", "position", "array of 3 numbers"},
+        BrokenTree{"HugePosition", R"("position": [1, 1e30, 2])", "/Hero/Hand", "position", "out of range"},
+        BrokenTree{"HugeAngle", R"("rotation": [0, -1e30, 0])", "/Hero/Hand", "rotation", "out of range"},
+        BrokenTree{"ScaleBeyondAFloat", R"("scale": [1e300, 1, 1])", "/Hero/Hand", "scale", "out of range"},
+        BrokenTree{"HugeFloatField", R"("components": [{"type": "Gauge", "calibration": {"offset": 1e30}}])",
+                   "/Hero/Hand", "Gauge.calibration", "out of range"},
         BrokenTree{"MissingPrototype", R"("children": [{"prototype": "Ghost"}])", "/Hero/Hand/?", "prototype",
                    "Ghost.json"},
         BrokenTree{"RunTimeState", R"("components": [{"type": "Gauge", "range": 5, "reading": 3}])", "/Hero/Hand",
@@ -112,7 +117,9 @@ INSTANTIATE_TEST_SUITE_P(
                    R"("children": [{"prototype": "Meter", "components": [{"type": "Gauge", "reading": 3}]}])",
                    "/Hero/Hand/Meter", "Gauge.reading", "is read-only"},
         BrokenTree{"SyntaxError", "{\"name\": \"Hero\",\n \"children\": [\n  {\"name\": \"Hand\",, }]}", "", "",
-                   "not valid JSON at line 3", true}),
+                   "not valid JSON at line 3", true},
+        BrokenTree{"NumberBeyondADouble", R"({"name": "Hero", "position": [1e400, 0, 0]})", "", "", "out of range",
+                   true}),
     CaseName{});
 
 TEST_F(ContentErrors, ALayerMaskIsReadFromLayerNamesAndCopiedWhole) {
