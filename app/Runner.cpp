@@ -1,5 +1,6 @@
 #include "app/Runner.h"
 
+#include "app/ContentCheck.h"
 #include "app/EngineScriptContext.h"
 #include "app/FramePacer.h"
 #include "app/Report.h"
@@ -72,6 +73,7 @@ std::optional<int> Runner::buildWorld(engine::World& world, RunServices& service
     addSystems(world, services);
     try {
         engine::loadProjectSettings(world);
+        checkShippedContent(world);
     } catch (const engine::ContentError& e) {
         report(e.what());
         return 1;
