@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <sstream>
 #include <limits>
 #include <stdexcept>
 
@@ -223,9 +224,26 @@ void readRecord(const TypeInfo& type, void* record, const nlohmann::json& value,
         if (field->readOnly()) throw std::invalid_argument("." + it.key() + ": " + std::string(ReadOnlyMessage));
         try {
             field->codec->read(field->address(record), it.value(), context);
+            checkRange(*field, field->address(record));
         } catch (const std::invalid_argument& e) {
             throw std::invalid_argument("." + it.key() + ": " + e.what());
         }
+    }
+}
+
+void checkRange(const FieldInfo& field, const void* address) {
+    if (!field.range) return;
+    const auto value = field.codec->value(address);
+    if (!value) return;
+    double number = 0.0;
+    if (const auto* whole = std::get_if<std::int64_t>(&*value)) number = static_cast<double>(*whole);
+    else if (const auto* real = std::get_if<double>(&*value)) number = *real;
+    else return;
+    const auto [lowest, highest] = *field.range;
+    if (number < lowest || number > highest) {
+        std::ostringstream text;
+        text << "expected a value from " << lowest << " to " << highest << ", found " << number;
+        throw std::invalid_argument(text.str());
     }
 }
 

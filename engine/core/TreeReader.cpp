@@ -180,6 +180,7 @@ void TreeReader::readFields(Component& component, const json& fields) {
         if (field->readOnly()) fail(currentField_, std::string(ReadOnlyMessage));
         try {
             field->codec->read(field->address(type.self(component)), it.value(), *this);
+            codecs::checkRange(*field, field->address(type.self(component)));
         } catch (const std::invalid_argument& e) {
             fail(currentField_, e.what());
         }
