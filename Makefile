@@ -1,12 +1,14 @@
 # The two everyday commands: `make play` and `make test`. See README.md.
 BUILD      ?= build
 BUILD_ASAN ?= build-asan
+BUILD_FUZZ ?= build-fuzz
+FUZZ_SECONDS ?= 600
 JOBS       ?= $(shell nproc)
 PLAY_ARGS  ?=
 PREFIX     ?= /usr/local
 DESTDIR    ?=
 
-.PHONY: setup configure build play street versus test asan bench docs install clean
+.PHONY: setup configure build play street versus test asan fuzz bench docs install clean
 
 setup:
 	@tools/setup.sh
@@ -37,6 +39,14 @@ asan: setup
 	@cmake --build $(BUILD_ASAN) -j $(JOBS)
 	cd $(BUILD_ASAN) && ctest --output-on-failure -j $(JOBS)
 
+# Every fuzz target under libFuzzer (clang, with its own set-up) for FUZZ_SECONDS each, in build-fuzz/.
+FUZZ_TARGETS = content_tree ad_settings script wave animation
+fuzz: setup
+	@tools/setup-fuzz.sh
+	@CC=clang CXX=clang++ cmake -S . -B $(BUILD_FUZZ) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRAWLER_FUZZ=ON >/dev/null
+	@cmake --build $(BUILD_FUZZ) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+	tools/fuzz.sh $(BUILD_FUZZ) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
 bench: build
 	$(BUILD)/tests/bench/brawler_bench
 
@@ -49,4 +59,4 @@ install: build
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ)

@@ -17,6 +17,9 @@
 
 #include "app/BuiltinScriptCommands.h"
 #include "app/StrictNumber.h"
+#include "game/progress/SelectionFields.h"
+
+#include <SDL.h>
 
 #include <algorithm>
 #include <cmath>
@@ -123,6 +126,10 @@ StepParse parseKey(const ScriptLine& line) {
     const std::string& direction = line.words[1].text;
     if (direction != "down" && direction != "up") return StepParse::failure("key takes down or up, then a key name");
     if (line.words[2].text.empty()) return StepParse::failure("key needs a key name");
+    // The window reports keys by SDL's names in lower case; a name SDL does not know could never be pressed.
+    if (SDL_GetKeyFromName(line.words[2].text.c_str()) == SDLK_UNKNOWN)
+        return StepParse::failure("key " + direction + ": no key is called \"" + line.words[2].text +
+                                  "\" (keys go by their names: a, space, left, left shift, return, f1, ...)");
     return StepParse::success(std::make_unique<InputPushStep>(
         [key = line.words[2].text, down = direction == "down"](ScriptContext& c) { c.pushKey(key, down); }));
 }
@@ -183,10 +190,33 @@ StepParse parseAd(const ScriptLine& line) {
         std::string(line.code), [skip](ScriptContext& context) { return context.closeAd(skip); }));
 }
 
+// The values each selection can take in this game (four fighters, four belts); the rest are bounded loosely, so
+// a number no menu could hand over is refused when the script loads instead of only logged by the level.
+struct SelectionRange {
+    std::string_view name;
+    int lowest, highest;
+};
+constexpr SelectionRange SelectionRanges[] = {
+    {"currentPlayer", 0, 3}, {"selectedPlayer", 0, 3},      {"_currentWeapon", 0, 99},
+    {"beltNum", 1, 4},       {"levelNumber", 1, 99},        {"DeslevelNumber", 1, 99},
+    {"MonsterDeslevelNumber", 1, 99}, {"selectedenemy", 0, 99},
+};
+
 StepParse parseSelect(const ScriptLine& line) {
     const std::string& name = line.words[1].text;
     auto value = parseWholeNumber<int>(line.words[2].text);
     if (!value) return StepParse::failure("bad value: select takes a selection name and a whole number");
+    const SelectionRange* range = nullptr;
+    std::string known;
+    for (const SelectionRange& r : SelectionRanges) {
+        if (r.name == name) range = &r;
+        known += (known.empty() ? "" : ", ") + std::string(r.name);
+    }
+    if (!range || !game::selections::find(name))
+        return StepParse::failure("no selection called " + name + " (known: " + known + ")");
+    if (*value < range->lowest || *value > range->highest)
+        return StepParse::failure("select " + name + " takes " + std::to_string(range->lowest) + " to " +
+                                  std::to_string(range->highest) + ", not " + std::to_string(*value));
     return StepParse::success(std::make_unique<ActionStep>(
         std::string(line.code), [name, v = *value](ScriptContext& context) {
             return context.setSelection(name, v);

@@ -26,6 +26,17 @@ std::optional<std::string> notA(std::string_view value, std::string_view what) {
     return inQuotes(value) + " is not " + std::string(what);
 }
 
+// True when `value` has the shape "yyyy/MM/dd HH:mm:ss", whether or not the date in it exists.
+bool hasDateTimeForm(std::string_view value) {
+    constexpr std::string_view form = "dddd/dd/dd dd:dd:dd";
+    if (value.size() != form.size()) return false;
+    for (std::size_t i = 0; i < form.size(); ++i) {
+        const bool digit = value[i] >= '0' && value[i] <= '9';
+        if (form[i] == 'd' ? !digit : value[i] != form[i]) return false;
+    }
+    return true;
+}
+
 constexpr std::array flags{
     OptionFlag{"--help", "", "show this help and exit",
                [](Options& o, std::string_view) -> std::optional<std::string> {
@@ -94,6 +105,10 @@ constexpr std::array flags{
                "the local clock starts there and advances with the program's real time",
                [](Options& o, std::string_view value) -> std::optional<std::string> {
                    auto time = engine::DateTime::parse(value);
+                   if (!time && hasDateTimeForm(value)) {
+                       return notA(value, "a date and time that exists (the form is right; the day, month, hour, "
+                                          "minute or second is out of range)");
+                   }
                    if (!time) {
                        return notA(value, "a date and time of the form \"yyyy/MM/dd HH:mm:ss\"");
                    }
@@ -113,6 +128,10 @@ constexpr std::array flags{
                [](Options& o, std::string_view value) -> std::optional<std::string> {
                    // The wave writer writes a RIFF wave whatever the name; another ending would mislead.
                    const std::filesystem::path file(value);
+                   std::error_code status;
+                   if (std::filesystem::is_directory(file, status)) {
+                       return notA(value, "a file to write: it is a folder");
+                   }
                    if (file.stem().empty() || file.extension() != ".wav") {
                        return notA(value, "a file name ending in .wav");
                    }

@@ -2,6 +2,7 @@
 
 #include "app/Autoplay.h"
 #include "app/ContentLocation.h"
+#include "app/ContentCheck.h"
 #include "app/EngineScriptContext.h"
 #include "app/FramePacer.h"
 #include "app/Report.h"
@@ -87,6 +88,7 @@ std::optional<int> Runner::buildWorld(engine::World& world, RunServices& service
     addSystems(world, services);
     try {
         engine::loadProjectSettings(world);
+        checkShippedContent(world);
     } catch (const engine::ContentError& e) {
         report(e.what());
         return 1;

@@ -31,6 +31,9 @@ std::vector<std::string> ScriptCommandRegistry::verbs() const {
 StepParse ScriptCommandRegistry::parseLine(const ScriptLine& line) const {
     const ScriptWord& verb = line.words.at(0);
     const ScriptCommand* command = verb.quoted ? nullptr : find(verb.text);
+    if (verb.quoted) {
+        return StepParse::failure("a command is a plain word, not quoted: \"" + verb.text + "\"");
+    }
     if (command == nullptr) {
         std::string known;
         for (const auto& entry : commands_) {

@@ -29,6 +29,10 @@ enum class ScriptStatus {
 
 class ScriptRunner {
 public:
+    // Far above any real script; a file or line beyond them is refused with the reason.
+    static constexpr std::size_t MaxScriptBytes = 1u << 20;
+    static constexpr std::size_t MaxLineBytes = 4096;
+
     // Reads and parses the file. On failure the error holds every problem in it, one a line, each as
     // "file:line: what is wrong", or says why the file could not be read.
     static Parsed<ScriptRunner> loadFile(const std::filesystem::path& path,

@@ -4,5 +4,9 @@
 function(brawler_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
                                            -Wold-style-cast -Wcast-align -Woverloaded-virtual
-                                           -Wformat=2 -Wno-restrict -Werror)
+                                           -Wformat=2 $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
+  # The default compiler (gcc) treats them as errors; the clang fuzz build only shows them.
+  if(NOT BRAWLER_FUZZ)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()

@@ -1,6 +1,7 @@
 #include "engine/ads/AdSettings.h"
 
 #include "engine/core/ContentError.h"
+#include "engine/core/ContentJson.h"
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +14,11 @@ namespace engine {
 namespace {
 
 using nlohmann::json;
+
+// Far above any settings file; /dev/zero or a wrong file is refused rather than read whole.
+constexpr std::size_t MaxSettingsBytes = 1u << 20;
+// No ad waits or plays for longer than an hour; a bigger figure is a mistake, not a setting.
+constexpr double MaxSeconds = 3600.0;
 
 // What may be set for one kind of ad; videos have a length, rewarded videos a reward as well.
 struct KindSlot {
@@ -77,7 +83,8 @@ private:
         for (const auto& [key, field] : value.items()) {
             const std::string at = path + "." + key;
             if (key == "loadDelaySeconds") {
-                out.loadDelaySeconds = number(field, at, 0.0, false, "a number of seconds, 0 or more");
+                out.loadDelaySeconds =
+                    number(field, at, 0.0, false, "a number of seconds from 0 to 3600", MaxSeconds);
             } else if (key == "fillRate") {
                 out.fillRate = number(field, at, 0.0, false, "a number from 0 to 1");
                 if (out.fillRate > 1.0) fail(at, "expected a number from 0 to 1, found " + field.dump());
@@ -93,7 +100,7 @@ private:
                 else if (behaviour == "ignore") out.offline = OfflineBehaviour::Ignore;
                 else fail(at, "expected \"fail\" or \"ignore\", found " + field.dump());
             } else if (key == "videoSeconds") {
-                out.videoSeconds = number(field, at, 0.0, true, "a number of seconds above 0");
+                out.videoSeconds = number(field, at, 0.0, true, "a number of seconds above 0, at most 3600", MaxSeconds);
             } else if (key == "rewardType") {
                 out.rewardType = text(field, at, "the name of the reward");
             } else if (key == "rewardAmount") {
@@ -116,10 +123,10 @@ private:
     }
 
     double number(const json& value, const std::string& path, double minimum, bool aboveMinimum,
-                  const std::string& expected) {
+                  const std::string& expected, double maximum = 1e15) {
         if (!value.is_number()) fail(path, "expected " + expected + ", found " + value.dump());
         const double result = value.get<double>();
-        if (!std::isfinite(result) || result < minimum || (aboveMinimum && result == minimum))
+        if (!std::isfinite(result) || result < minimum || (aboveMinimum && result == minimum) || result > maximum)
             fail(path, "expected " + expected + ", found " + value.dump());
         return result;
     }
@@ -158,24 +165,14 @@ const AdKindSettings& AdSettings::of(AdNetworkId network, AdKind kind) const {
 }
 
 AdSettings parseAdSettings(std::string_view text, const std::string& fileName) {
-    json root;
-    try {
-        root = json::parse(text);
-    } catch (const json::parse_error& e) {
-        throw ContentError(fileName, "", "", std::string("not valid JSON: ") + e.what());
-    }
-    return SettingsReader(fileName).read(root);
+    return SettingsReader(fileName).read(parseContentJson(text, fileName));
 }
 
 AdSettings loadAdSettings(const std::filesystem::path& file) {
     std::error_code error;
-    std::ifstream in;
-    if (std::filesystem::is_regular_file(file, error)) in.open(file, std::ios::binary);
-    if (!in.is_open()) throw ContentError(file.string(), "", "", "the ad settings file cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) throw ContentError(file.string(), "", "", "the ad settings file cannot be read");
-    return parseAdSettings(text.str(), file.string());
+    if (!std::filesystem::is_regular_file(file, error))
+        throw ContentError(file.string(), "", "", "the ad settings file cannot be read (missing, or not a file)");
+    return SettingsReader(file.string()).read(readContentJson(file.string(), MaxSettingsBytes));
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/anim/ClipReader.h"
 #include "engine/anim/ControllerReader.h"
+#include "engine/core/SceneObject.h"  // TreeReader keeps the objects it reads
 #include "engine/core/TreeReader.h"
 
 #include <algorithm>

@@ -89,9 +89,20 @@ PcmSound decodeWave(std::string_view bytes, const std::string& file) {
 }
 
 PcmSound readWaveFile(const std::filesystem::path& file) {
+    // Sounds are short; a bigger file is a mistake, and a folder opens as a stream that only fails to read.
+    constexpr std::size_t maxBytes = 64u << 20;
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error))
+        throw ContentError(file.string(), "", "", "is a folder, not a sound file");
     std::ifstream in(file, std::ios::binary);
     if (!in) throw ContentError(file.string(), "", "", "cannot open the sound file");
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes;
+    char buffer[1 << 14];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
+        if (bytes.size() > maxBytes)
+            throw ContentError(file.string(), "", "", "is larger than " + std::to_string(maxBytes) + " bytes");
+    }
     if (in.bad()) throw ContentError(file.string(), "", "", "cannot read the sound file");
     return decodeWave(bytes, file.string());
 }

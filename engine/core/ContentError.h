@@ -1,6 +1,8 @@
 #pragma once
 // A content file that cannot be used: it names the file, the object path and the field.
 
+#include "engine/core/Printable.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -24,7 +26,8 @@ private:
         std::string text = file;
         if (!path.empty()) text += ": " + path;
         if (!field.empty()) text += ": " + field;
-        return text + ": " + message;
+        // Keys and names come from the file itself and may hold any bytes.
+        return printable(text + ": " + message);
     }
     std::string file_, objectPath_, field_;
 };

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cmath>
+#include <sstream>
 #include <limits>
 #include <stdexcept>
 
@@ -34,14 +35,22 @@ struct IntCodec final : FieldCodec {
     std::optional<FieldValue> value(const void* f) const override { return std::int64_t{*static_cast<const int*>(f)}; }
 };
 
+// No position, size, angle or setting of a game means a number this large; beyond it a value is a mistake in the
+// file (1e30 for 10.3), refused rather than left to overflow into infinities later.
+constexpr double LargestContentNumber = 1e9;
+
+float contentFloat(const nlohmann::json& value) {
+    if (!value.is_number()) throw std::invalid_argument("expected a number, found " + describeJson(value));
+    const double number = value.get<double>();
+    if (!std::isfinite(number) || std::abs(number) > LargestContentNumber)
+        throw std::invalid_argument("number " + describeJson(value) + " is out of range (at most 1e9 either way)");
+    return static_cast<float>(number);
+}
+
 struct FloatCodec final : FieldCodec {
     std::string typeName() const override { return "float"; }
     void read(void* field, const nlohmann::json& value, ReadContext&) const override {
-        if (!value.is_number()) throw std::invalid_argument("expected a number, found " + describeJson(value));
-        const double number = value.get<double>();
-        if (!std::isfinite(static_cast<float>(number)))
-            throw std::invalid_argument("number " + describeJson(value) + " is out of range");
-        *static_cast<float*>(field) = static_cast<float>(number);
+        *static_cast<float*>(field) = contentFloat(value);
     }
     void copy(void* d, const void* s) const override { *static_cast<float*>(d) = *static_cast<const float*>(s); }
     std::optional<FieldValue> value(const void* f) const override {
@@ -84,7 +93,7 @@ struct VecCodec final : FieldCodec {
         for (int i = 0; i < N; ++i) {
             const auto& element = value[static_cast<std::size_t>(i)];
             if (!element.is_number()) throw std::invalid_argument("expected numbers, found " + describeJson(element));
-            v[i] = element.get<float>();
+            v[i] = contentFloat(element);
         }
         *static_cast<Vec*>(field) = v;
     }
@@ -215,9 +224,26 @@ void readRecord(const TypeInfo& type, void* record, const nlohmann::json& value,
         if (field->readOnly()) throw std::invalid_argument("." + it.key() + ": " + std::string(ReadOnlyMessage));
         try {
             field->codec->read(field->address(record), it.value(), context);
+            checkRange(*field, field->address(record));
         } catch (const std::invalid_argument& e) {
             throw std::invalid_argument("." + it.key() + ": " + e.what());
         }
+    }
+}
+
+void checkRange(const FieldInfo& field, const void* address) {
+    if (!field.range) return;
+    const auto value = field.codec->value(address);
+    if (!value) return;
+    double number = 0.0;
+    if (const auto* whole = std::get_if<std::int64_t>(&*value)) number = static_cast<double>(*whole);
+    else if (const auto* real = std::get_if<double>(&*value)) number = *real;
+    else return;
+    const auto [lowest, highest] = *field.range;
+    if (number < lowest || number > highest) {
+        std::ostringstream text;
+        text << "expected a value from " << lowest << " to " << highest << ", found " << number;
+        throw std::invalid_argument(text.str());
     }
 }
 

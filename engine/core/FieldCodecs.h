@@ -29,6 +29,7 @@ template <class T>
 const TypeInfo& typeInfoOf();
 template <ReflectedField T>
 const FieldCodec& codecFor();
+struct FieldInfo;
 
 namespace codecs {
 
@@ -173,6 +174,8 @@ struct VectorCodec final : FieldCodec {
 // Reads a JSON object of described fields into a record or an asset; an error names the field (".volume: ...").
 // A field of the read-only kind is refused.
 void readRecord(const TypeInfo& type, void* record, const nlohmann::json& value, ReadContext& context);
+// Throws std::invalid_argument when the field, just read at `address`, holds a number outside its declared range.
+void checkRange(const FieldInfo& field, const void* address);
 std::pair<void*, const FieldCodec*> recordChild(const TypeInfo& type, void* record, std::string_view step);
 // Redirects the references of every field, whatever its kind.
 void remapRecord(const TypeInfo& type, void* record, const RemapTable& table);

@@ -93,7 +93,13 @@ const Asset& Resources::requireAsset(std::string_view name) {
     if (auto it = assets_.find(name); it != assets_.end()) return *it->second;
     const std::string file = (contentDir_ / "assets" / (std::string(name) + ".json")).string();
     if (!isPlainName(name)) throw ContentError(file, "", "", "not a valid asset name");
-    const auto json = TreeReader::parseFile(file);
+    auto asset = readAsset(TreeReader::parseFile(file), file);
+    const Asset& loaded = *asset;
+    assets_.emplace(std::string(name), std::move(asset));
+    return loaded;
+}
+
+std::unique_ptr<Asset> Resources::readAsset(const nlohmann::json& json, const std::string& file) {
     if (!json.is_object() || !json.contains("type") || !json["type"].is_string())
         throw ContentError(file, "", "type", "a data asset is an object with a \"type\"");
     const std::string typeName = json["type"].get<std::string>();
@@ -109,9 +115,7 @@ const Asset& Resources::requireAsset(std::string_view name) {
     } catch (const std::invalid_argument& e) {
         throw ContentError(file, "", typeName, e.what());
     }
-    const Asset& loaded = *asset;
-    assets_.emplace(std::string(name), std::move(asset));
-    return loaded;
+    return asset;
 }
 
 const Asset* Resources::loadAsset(std::string_view name) {

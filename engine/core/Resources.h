@@ -5,6 +5,8 @@
 
 #include "engine/core/TypeRegistry.h"
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -40,6 +42,8 @@ public:
     const Asset* loadAsset(std::string_view name);
     // Reads an asset and throws ContentError instead of logging; for the content check.
     const Asset& requireAsset(std::string_view name);
+    // Reads an asset from a parsed document without keeping it; `file` names it in messages. Throws ContentError.
+    std::unique_ptr<Asset> readAsset(const nlohmann::json& json, const std::string& file);
 
 private:
     World& world_;

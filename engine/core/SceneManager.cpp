@@ -3,6 +3,7 @@
 #include "engine/core/ContentError.h"
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
+#include "engine/core/Printable.h"
 #include "engine/core/Resources.h"
 #include "engine/core/TreeReader.h"
 #include "engine/core/World.h"
@@ -100,6 +101,12 @@ bool SceneManager::work(SceneLoad& load, std::size_t budget) {
     } catch (const ContentError& e) {
         load.error_ = e.what();
         load.reader_.reset();  // the half-read objects go without ever having been live
+        log::error("cannot load scene " + load.scene_ + ": " + load.error_);
+        return false;
+    } catch (const std::exception& e) {
+        // Anything else is still this file's fault and fails the load the same way.
+        load.error_ = world_.resources().scenePath(load.scene_).string() + ": " + printable(e.what());
+        load.reader_.reset();
         log::error("cannot load scene " + load.scene_ + ": " + load.error_);
         return false;
     }

@@ -67,7 +67,16 @@ SceneObject* SceneObject::find(std::string_view relativePath) const {
 }
 
 std::string SceneObject::path() const {
-    return parent_ ? parent_->path() + "/" + name_ : "/" + name_;
+    // A loop, not recursion: a tree of any depth cannot use up the stack here.
+    std::size_t length = 0;
+    for (const SceneObject* o = this; o; o = o->parent_) length += o->name_.size() + 1;
+    std::string text(length, '/');
+    for (const SceneObject* o = this; o; o = o->parent_) {
+        length -= o->name_.size();
+        text.replace(length, o->name_.size(), o->name_);
+        --length;
+    }
+    return text;
 }
 
 Component* SceneObject::addComponent(const TypeInfo& type) {

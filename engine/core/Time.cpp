@@ -1,6 +1,7 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -11,12 +12,19 @@ void Time::beginFrame(double realSeconds) {
     deltaTime_ = std::min(realSeconds, MaximumFrameTime) * timeScale_;
     time_ += deltaTime_;
     ++frameCount_;
+    stepsThisFrame_ = 0;
 }
 
 // A small tolerance so that fifty 0.02 s steps fit in one second of summed frame times.
-bool Time::nextFixedStepDue() const { return fixedTime_ + FixedStep <= time_ + 1e-9; }
+bool Time::nextFixedStepDue() {
+    if (fixedTime_ + FixedStep > time_ + 1e-9) return false;
+    if (stepsThisFrame_ < MaximumFixedStepsPerFrame) return true;
+    fixedTime_ += std::floor((time_ + 1e-9 - fixedTime_) / FixedStep) * FixedStep;
+    return false;
+}
 
 void Time::beginFixedStep() {
+    ++stepsThisFrame_;
     fixedTime_ += FixedStep;
     inFixedStep_ = true;
 }

@@ -2,15 +2,14 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ContentError.h"
+#include "engine/core/ContentJson.h"
 #include "engine/core/ObjectCopier.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 
-#include <fstream>
 #include <initializer_list>
-#include <sstream>
 
 namespace engine {
 namespace {
@@ -192,6 +191,7 @@ void TreeReader::readFields(Component& component, const json& fields) {
         if (field->readOnly()) fail(currentField_, std::string(ReadOnlyMessage));
         try {
             field->codec->read(field->address(type.self(component)), it.value(), *this);
+            codecs::checkRange(*field, field->address(type.self(component)));
         } catch (const std::invalid_argument& e) {
             fail(currentField_, e.what());
         }
@@ -240,27 +240,6 @@ std::vector<std::unique_ptr<SceneObject>> TreeReader::take() {
     return std::move(objects_);
 }
 
-json TreeReader::parseFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw ContentError(path, "", "", "cannot be read (missing or not permitted)");
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    const std::string text = buffer.str();
-    try {
-        return json::parse(text);
-    } catch (const json::parse_error& e) {
-        std::size_t line = 1, column = 1;
-        for (std::size_t i = 0; i + 1 < e.byte && i < text.size(); ++i) {
-            if (text[i] == '\n') {
-                ++line;
-                column = 1;
-            } else {
-                ++column;
-            }
-        }
-        throw ContentError(path, "", "",
-                           "not valid JSON at line " + std::to_string(line) + ", column " + std::to_string(column));
-    }
-}
+json TreeReader::parseFile(const std::string& path) { return readContentJson(path); }
 
 }  // namespace engine

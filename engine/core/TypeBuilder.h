@@ -43,6 +43,13 @@ public:
         return add(std::move(name), member, FieldKind::State);
     }
 
+    // The values content may give the field described last: a number outside them is a content error naming the
+    // field, so a value no game could mean (a volume of 50, a time scale of 1e30) never reaches the game.
+    TypeBuilder& range(double lowest, double highest) {
+        info_.fields_.back().range = std::pair{lowest, highest};
+        return *this;
+    }
+
     TypeBuilder& operation(std::string name, void (T::*fn)()) {
         info_.operations_.push_back(
             {std::move(name), ArgKind::None, [fn](void* o, const OpArg&) { (static_cast<T*>(o)->*fn)(); }});
@@ -75,7 +82,7 @@ public:
                                      [address](void* o) -> void* {
                                          return address(static_cast<Base*>(static_cast<T*>(o)));
                                      },
-                                     f.kind});
+                                     f.kind, f.range});
         }
         for (const OperationInfo& op : base.operations()) {
             auto call = op.call;
@@ -93,7 +100,8 @@ private:
                       "a described field's type must be a ReflectedField (engine/core/ReflectedField.h lists them)");
         if constexpr (ReflectedField<F>)  // nothing more to report when it is not
             info_.fields_.push_back({std::move(name), &codecFor<F>(),
-                                     [member](void* o) -> void* { return &(static_cast<T*>(o)->*member); }, kind});
+                                     [member](void* o) -> void* { return &(static_cast<T*>(o)->*member); }, kind,
+                                     std::nullopt});
         return *this;
     }
 

@@ -8,9 +8,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -35,6 +37,8 @@ struct FieldInfo {
     const FieldCodec* codec;
     std::function<void*(void*)> address;  // from the described object to the field
     FieldKind kind = FieldKind::Setting;
+    // The values content may give a number field, when its description declares them (`.range(0, 1)`).
+    std::optional<std::pair<double, double>> range;
 
     bool readOnly() const { return kind == FieldKind::State; }
 };

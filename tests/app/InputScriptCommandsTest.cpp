@@ -93,13 +93,29 @@ TEST_F(InputScriptCommandsTest, GamepadButtonsStickAndTriggersEachWaitAFrame) {
                                                          "up x", "stick 0.000000 0.000000"}));
 }
 
-TEST_F(InputScriptCommandsTest, SelectSetsTheNamedSelectionAndFailsOnAnUnknownName) {
+TEST_F(InputScriptCommandsTest, SelectSetsTheNamedSelection) {
     context.selections = {{"beltNum", 0}, {"levelNumber", 0}};
-    ScriptRunner runner = load("select beltNum 2\nselect levelNumber -1\nselect beltnum 3");
+    ScriptRunner runner = load("select beltNum 2\nselect levelNumber 3");
     while (runner.step(context) == ScriptStatus::Running) {}
-    EXPECT_EQ(context.selections, (std::map<std::string, int>{{"beltNum", 2}, {"levelNumber", -1}}));
-    EXPECT_EQ(runner.status(), ScriptStatus::Failed);
-    EXPECT_EQ(runner.failureMessage(), "t.script:3: select beltnum 3 failed: no selection called beltnum");
+    EXPECT_EQ(context.selections, (std::map<std::string, int>{{"beltNum", 2}, {"levelNumber", 3}}));
+    EXPECT_EQ(runner.status(), ScriptStatus::Finished);
+}
+
+TEST(InputScriptCommandsParse, UnknownKeysAndSelectionsOutOfRangeAreNamedWhenTheScriptLoads) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"key down nosuchkey", R"(t.script:1: key down: no key is called "nosuchkey")"},
+        {"select beltnum 3", "t.script:1: no selection called beltnum (known: currentPlayer,"},
+        {"select beltNum 99", "t.script:1: select beltNum takes 1 to 4, not 99"},
+        {"select levelNumber -1", "t.script:1: select levelNumber takes 1 to 99, not -1"},
+        {"select currentPlayer 4", "t.script:1: select currentPlayer takes 0 to 3, not 4"},
+    };
+    for (const auto& [text, message] : cases) {
+        auto runner = ScriptRunner::loadText(text, "t.script");
+        EXPECT_FALSE(runner.value) << text;
+        EXPECT_TRUE(runner.error.starts_with(message)) << runner.error;
+    }
+    for (const char* text : {"key down \"left shift\"", "key up space", "key down j"})
+        EXPECT_TRUE(ScriptRunner::loadText(text, "t.script").value) << text;
 }
 
 TEST(InputScriptCommandsParse, MistakesAreFoundWhenTheScriptLoads) {

@@ -11,6 +11,8 @@ using testing::TempDir;
 TEST(RunnerTest, CommandLineOutcomes) {
     TempDir save;
     const std::string dir = save.path.string();
+    std::ofstream(save.path / "huge.json") << R"({"networkA": {"rewarded": {"videoSeconds": 1e400}}})";
+    std::ofstream(save.path / "deep.json") << std::string(100000, '[') + std::string(100000, ']');
     struct Case {
         std::vector<std::string> args;
         int exitCode;
@@ -29,6 +31,11 @@ TEST(RunnerTest, CommandLineOutcomes) {
         {{"--headless", "--frames", "5", "--save-dir", dir, "--audio-out", dir + "/out.mp3"}, 2, "ending in .wav"},
         {{"--quiet", "--verbose"}, 2, "--quiet and --verbose"},
         {{"--headless", "--save-dir", dir, "--script", dir + "/missing.script"}, 2, "missing.script"},
+        {{"--headless", "--frames", "5", "--save-dir", dir, "--script", dir}, 2, "is a folder"},
+        {{"--headless", "--frames", "5", "--save-dir", dir, "--script", "/dev/zero"}, 2, "larger than"},
+        {{"--headless", "--frames", "5", "--save-dir", dir, "--audio-out", dir}, 2, "it is a folder"},
+        {{"--headless", "--frames", "5", "--save-dir", dir, "--ads", dir + "/huge.json"}, 2, "out of range"},
+        {{"--headless", "--frames", "5", "--save-dir", dir, "--ads", dir + "/deep.json"}, 2, "nested deeper"},
     };
     for (const Case& c : cases) {
         std::string line;

@@ -37,6 +37,11 @@ TEST(ScriptRunnerTest, ReportsEveryParseErrorWithFileAndLine) {
         {"# setup\n\n   # indented comment\nframes\n",
          "t.script:4: wrong number of arguments for frames (0 given; usage: frames N)"},
         {"frames 1 2", "t.script:1: wrong number of arguments for frames (2 given; usage: frames N)"},
+        {"\"frames\" 1", R"(t.script:1: a command is a plain word, not quoted: "frames")"},
+        {"fr\x01\x9b" "ames 1",
+         R"(t.script:1: unknown command "fr\x01\x9bames" (known: ad, autoplay, call, click, clock, down, drag, expect, focus, frames, key, load, log, pad, play, quit, screenshot, select, spawn, store, until, up, wait))"},
+        {"frames 1\n" + std::string(ScriptRunner::MaxLineBytes + 1, 'x'),
+         "t.script:2: the line is longer than 4096 bytes"},
         {"frames abc", R"(t.script:1: bad number "abc": frames takes a whole number of 0 or more)"},
         {"frames -1", R"(t.script:1: bad number "-1": frames takes a whole number of 0 or more)"},
         {"frames 12abc", R"(t.script:1: bad number "12abc": frames takes a whole number of 0 or more)"},
@@ -87,6 +92,24 @@ TEST(ScriptRunnerTest, ReportsAFileThatCannotBeOpened) {
     auto runner = ScriptRunner::loadFile(BRAWLER_TEST_DATA "/app/does-not-exist.script");
     EXPECT_FALSE(runner.value.has_value());
     EXPECT_TRUE(runner.error.starts_with("cannot open script ")) << runner.error;
+}
+
+TEST(ScriptRunnerTest, AByteOrderMarkAtTheStartIsNotPartOfTheFirstCommand) {
+    auto runner = ScriptRunner::loadText("\xEF\xBB\xBF" "frames 1\n", "t.script");
+    EXPECT_TRUE(runner) << runner.error;
+}
+
+TEST(ScriptRunnerTest, RefusesAFolderAndAFileBeyondTheCap) {
+    const std::pair<std::filesystem::path, std::string> cases[] = {
+        {BRAWLER_TEST_DATA "/app", "it is a folder"},
+        {"/dev/zero", "is larger than 1048576 bytes"},
+    };
+    for (const auto& [path, message] : cases) {
+        auto runner = ScriptRunner::loadFile(path);
+        EXPECT_FALSE(runner.value.has_value()) << path;
+        EXPECT_NE(runner.error.find(path.string()), std::string::npos) << runner.error;
+        EXPECT_NE(runner.error.find(message), std::string::npos) << runner.error;
+    }
 }
 
 TEST(ScriptRunnerTest, LoadsAFileAndNamesItInMessages) {

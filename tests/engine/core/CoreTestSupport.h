@@ -118,7 +118,7 @@ public:
 struct Calibration {
     static constexpr std::string_view typeName = "Calibration";
     static void describe(TypeBuilder<Calibration>& type) {
-        type.field("offset", &Calibration::offset).state("drift", &Calibration::drift);
+        type.field("offset", &Calibration::offset).range(-1.5, 1.5).state("drift", &Calibration::drift);
     }
     float offset = 0.0f;
     float drift = 0.0f;
@@ -131,6 +131,7 @@ public:
     static constexpr std::string_view typeName = "Gauge";
     static void describe(TypeBuilder<Gauge>& type) {
         type.field("range", &Gauge::range)
+            .range(0, 100)
             .state("reading", &Gauge::reading)
             .state("lastSeen", &Gauge::lastSeen)
             .field("calibration", &Gauge::calibration);

@@ -140,6 +140,15 @@ struct BrokenCase {
 
 void PrintTo(const BrokenCase& c, std::ostream* out) { *out << c.name; }
 
+// An object with `depth` levels of single children below it, as JSON text.
+std::string nestedChildren(int depth) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += R"({"name": "Deep", "children": [)";
+    text += R"({"name": "Leaf"})";
+    for (int i = 0; i < depth; ++i) text += "]}";
+    return text;
+}
+
 class BrokenSceneLoad : public SceneLoads, public ::testing::WithParamInterface<BrokenCase> {};
 
 TEST_P(BrokenSceneLoad, FailsWithTheErrorLoggedAndTheCurrentSceneRunningOnUntouched) {
@@ -177,7 +186,11 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"DanglingReference",
                    R"({"name": "Broken", "components": [{"type": "Pointer", "target": "/Fine0/Nowhere"}]})",
                    {"/Broken", "Pointer.target", "/Fine0/Nowhere"}},
-        BrokenCase{"SyntaxError", R"({"name": "Broken", "components": [}})", {"not valid JSON", "line 1"}}),
+        BrokenCase{"SyntaxError", R"({"name": "Broken", "components": [}})", {"not valid JSON", "line 1"}},
+        BrokenCase{"NumberBeyondADouble", R"({"name": "Broken", "components": [{"type": "Recorder", "count": 1e400}]})",
+                   {"out of range", "1e400"}},
+        BrokenCase{"TwentyThousandNestedChildren", nestedChildren(20000), {"nested deeper than", "line 1"}},
+        BrokenCase{"HundredThousandNestedArrays", std::string(100000, '['), {"nested deeper than"}}),
     CaseName{});
 
 }  // namespace

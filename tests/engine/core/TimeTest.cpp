@@ -2,6 +2,8 @@
 
 #include "CoreTestSupport.h"
 
+#include <cmath>
+
 namespace engine::testing {
 namespace {
 
@@ -66,7 +68,10 @@ INSTANTIATE_TEST_SUITE_P(Frames, PhysicsSteps,
                                            StepCase{"OneSecondAt60FpsPaused", 1.0 / 60.0, 0.0f, 60, 0},
                                            StepCase{"OneSecondAt50FpsAtOneFifth", 0.02, 0.2f, 50, 10},
                                            StepCase{"OneSecondAt30FpsDoubleSpeed", 1.0 / 30.0, 2.0f, 30, 100},
-                                           StepCase{"ALongFrameIsCappedAtAThird", 1.0, 1.0f, 1, 16}),
+                                           StepCase{"ALongFrameIsCappedAtAThird", 1.0, 1.0f, 1, 16},
+                                           // Clamped to 100: 83 steps due a frame, 50 run, the rest dropped.
+                                           StepCase{"AHugeTimeScaleIsCappedPerFrame", 1.0 / 60.0, 1e30f, 2, 100},
+                                           StepCase{"ANotANumberTimeScaleStops", 1.0 / 60.0, std::nanf(""), 10, 0}),
                          CaseName{});
 
 TEST_F(GameTime, AtOneFifthSpeedAt50FpsEveryFifthFrameRunsOneStep) {
@@ -118,6 +123,21 @@ TEST_F(GameTime, ANegativeTimeScaleStopsTimeInsteadOfRunningItBackwards) {
 
     EXPECT_EQ(world_.time().timeScale(), 0.0f);
     EXPECT_EQ(world_.time().time(), before);
+}
+
+TEST_F(GameTime, StepsDroppedPastTheCapAreNotMadeUpLater) {
+    int steps = 0;
+    spawn("Body").actions["fixedUpdate"] = [&] { ++steps; };
+    world_.time().setTimeScale(1e9f);
+    world_.frame(Frame60);
+    world_.time().setTimeScale(1.0f);
+    const int afterBurst = steps;
+
+    frames(60);
+
+    EXPECT_EQ(world_.time().timeScale(), 1.0f);
+    EXPECT_EQ(afterBurst, Time::MaximumFixedStepsPerFrame);
+    EXPECT_EQ(steps - afterBurst, 50);
 }
 
 }  // namespace

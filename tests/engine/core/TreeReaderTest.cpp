@@ -100,6 +100,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "Sensor.mask", "expected a list of layer names"},
         BrokenTree{"UnknownObjectKey", R"("colour": "red")", "/Hero/Hand", "colour", "unknown key"},
         BrokenTree{"ShortPosition", R"("position": [1, 2])", "/Hero/Hand", "position", "array of 3 numbers"},
+        BrokenTree{"HugePosition", R"("position": [1, 1e30, 2])", "/Hero/Hand", "position", "out of range"},
+        BrokenTree{"HugeAngle", R"("rotation": [0, -1e30, 0])", "/Hero/Hand", "rotation", "out of range"},
+        BrokenTree{"ScaleBeyondAFloat", R"("scale": [1e300, 1, 1])", "/Hero/Hand", "scale", "out of range"},
+        BrokenTree{"OutsideTheDeclaredRange", R"("components": [{"type": "Gauge", "range": 500}])", "/Hero/Hand",
+                   "Gauge.range", "expected a value from 0 to 100, found 500"},
+        BrokenTree{"OutsideTheDeclaredRangeOfARecord", R"("components": [{"type": "Gauge", "calibration": {"offset": -2}}])",
+                   "/Hero/Hand", "Gauge.calibration", ".offset: expected a value from -1.5 to 1.5, found -2"},
+        BrokenTree{"InheritedRange", R"("components": [{"type": "Dial", "range": -1}])", "/Hero/Hand", "Dial.range",
+                   "from 0 to 100"},
+        BrokenTree{"HugeFloatField", R"("components": [{"type": "Gauge", "calibration": {"offset": 1e30}}])",
+                   "/Hero/Hand", "Gauge.calibration", "out of range"},
         BrokenTree{"MissingPrototype", R"("children": [{"prototype": "Ghost"}])", "/Hero/Hand/?", "prototype",
                    "Ghost.json"},
         BrokenTree{"RunTimeState", R"("components": [{"type": "Gauge", "range": 5, "reading": 3}])", "/Hero/Hand",
@@ -116,7 +127,9 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenTree{"GeneratedByThatIsNoName", R"({"generatedBy": 3, "name": "Hero"})", "", "generatedBy",
                    "naming the tool", true},
         BrokenTree{"GeneratedByBelowTheRoot", R"("generatedBy": "tools/make_hero.py")", "/Hero/Hand", "generatedBy",
-                   "unknown key"}),
+                   "unknown key"},
+        BrokenTree{"NumberBeyondADouble", R"({"name": "Hero", "position": [1e400, 0, 0]})", "", "", "out of range",
+                   true}),
     CaseName{});
 
 TEST_F(ContentErrors, ALayerMaskIsReadFromLayerNamesAndCopiedWhole) {
