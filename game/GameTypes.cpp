@@ -23,6 +23,7 @@ void registerAllTypes(engine::TypeRegistry& types) {
     registerPickupTypes(types);
     registerHudTypes(types);
     registerLevelTypes(types);
+    registerRewardsTypes(types);
     registerMenuTypes(types);
 }
 }  // namespace game

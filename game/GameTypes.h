@@ -21,5 +21,6 @@ void registerEnemyTypes(engine::TypeRegistry& types);
 void registerPickupTypes(engine::TypeRegistry& types);
 void registerHudTypes(engine::TypeRegistry& types);
 void registerLevelTypes(engine::TypeRegistry& types);
+void registerRewardsTypes(engine::TypeRegistry& types);
 void registerMenuTypes(engine::TypeRegistry& types);
 }  // namespace game

@@ -7,7 +7,7 @@ that instance them, content/scenes/Loading.json (build index 0) and content/scen
     MenuModes.json, MenuFighterShop.json, MenuFighterUpgrades.json, MenuWeaponShop.json, MenuBelts.json,
     MenuBeltLevels.json, MenuDestructionLevels.json, MenuMonsterLevels.json, MenuSettings.json,
     MenuVersus.json, MenuVersusSearch.json, MenuNoInternet.json, MenuLoadingScreen.json, MenuTopBar.json,
-    MenuBuyWarning.json, MenuFocusHighlight.json
+    MenuBuyWarning.json, MenuFocusHighlight.json, MenuDailyReward.json, MenuRewardChest.json
                                  the panels, their look and their own references
     AdsService.json              the ad facade with the loading panel it shows before an interstitial
 
@@ -345,6 +345,9 @@ def modes_panel():
     shops = [button(name, caption, (0, 0), (122 + i * 214, 54), (196, 62), NAVY_LIGHT, font=22)
              for i, (name, caption) in enumerate([("Fighters", "FIGHTERS"), ("Weapons", "WEAPONS"),
                                                    ("Settings", "SETTINGS")])]
+    # The rewards sit under the title, apart from the rows the arrow keys walk between the modes and the shops.
+    rewards = [button(name, caption, (0, 1), (150 + i * 214, -180), (196, 62), color, font=22)
+               for i, (name, caption, color) in enumerate([("Daily", "DAILY", GREEN)])]
     fighter = node("Fighter", [rect((0, 0), (40, 124), (420, 40), pivot=(0, 0.5))], [
         label("Caption", "FIGHTER", (0, 0.5), (0, 0), (110, 34), font=20, color=GREY, align="MiddleLeft",
               pivot=(0, 0.5)),
@@ -358,6 +361,7 @@ def modes_panel():
               align="MiddleLeft", pivot=(0, 0.5)),
         node("ModeButtons", [stretch()], buttons),
         node("Shops", [stretch()], shops),
+        node("Rewards", [stretch()], rewards),
         fighter,
     ])
 
@@ -617,6 +621,75 @@ def ads_service():
                 active=False)])])
 
 
+DAILY_COINS = [100, 150, 200, 300, 400, 600, 1000]  # coins paid on days 1 to 7
+DAILY = "/Canvas/DailyReward"
+CHEST = "/Canvas/RewardChest"
+
+
+def tick_mark(name):
+    """A green tick drawn from two rotated bars."""
+    return node(name, [rect((0.5, 0.5), (0, 0), (60, 60))], [
+        node("Short", [rect((0.5, 0.5), (-12, -6), (10, 26)), image(GREEN, raycast=False), outline(1)],
+             rotation=[0, 0, 45]),
+        node("Long", [rect((0.5, 0.5), (8, 4), (10, 48)), image(GREEN, raycast=False), outline(1)],
+             rotation=[0, 0, -35])], active=False)
+
+
+def daily_tile(i):
+    here = f"/DailyReward/Frame/Tiles/Day{i}"  # inside the prototype
+    return node(f"Day{i}", [rect((0.5, 0.5), (-420 + i * 140, 10), (126, 180)), image(NAVY_LIGHT, raycast=False),
+                            {"type": "Outline", "effectColor": WHITE, "effectDistance": [-2, -2]},
+                            {"type": "DailyReward", "dayText": f"{here}/DayNumber", "rewardText": f"{here}/Coins",
+                             "rewardCount": DAILY_COINS[i], "id": i, "xlock": f"{here}/Lock",
+                             "tickmark": f"{here}/Tick", "outline": here}], [
+        label("DayCaption", "DAY", (0.5, 1), (0, -20), (120, 24), font=16, color=GREY),
+        label("DayNumber", "", (0.5, 1), (0, -50), (120, 36), font=32, color=YELLOW, outlined=True),
+        coin_icon("CoinIcon", (0.5, 0.5), (0, -8), size=30),
+        label("Coins", "", (0.5, 0), (0, 34), (120, 30), font=24),
+        tick_mark("Tick"),
+        node("Lock", [stretch(), image([0.05, 0.05, 0.08, 0.7], raycast=False)], [padlock("Padlock", (0, 0))],
+             active=False)])
+
+
+def daily_panel():
+    return node("DailyReward", [stretch(), image(DIM), {"type": "PanelSwitch"}], [
+        node("Frame", [rect((0.5, 0.5), (0, 0), (1040, 470)), image(NAVY), outline(2)], [
+            label("Title", "DAILY REWARD", (0.5, 1), (0, -44), (700, 56), font=40, color=YELLOW, outlined=True),
+            label("Subtitle", "Come back every day: the seventh day pays the most", (0.5, 1), (0, -84),
+                  (800, 28), font=20, color=GREY),
+            node("Tiles", [stretch()], [daily_tile(i) for i in range(7)]),
+            button("Claim", "CLAIM", (0.5, 0), (0, 62), (260, 70), ORANGE, font=32, active=False),
+            node("NextReward", [rect((0.5, 0), (0, 62), (520, 70))], [
+                label("Caption", "NEXT REWARD IN", (0.5, 0.5), (-120, 0), (260, 40), font=22, color=GREY),
+                label("Countdown", "", (0.5, 0.5), (130, 0), (260, 40), font=28, color=WHITE,
+                      align="MiddleLeft", outlined=True)]),
+            button("Close", "X", (1, 1), (-36, -36), (56, 56), RED, font=28, extra=[{"type": "CancelButton"}])])],
+        active=False)
+
+
+def reward_chest():
+    card = (0.5, 0.5)
+    return node("RewardChest", [stretch(), image([0, 0, 0, 0.75])], [
+        node("Frame", [rect(card, (0, 0), (560, 440)), image(NAVY), outline(2)], [
+            label("Title", "REWARD", (0.5, 1), (0, -40), (500, 50), font=38, color=YELLOW, outlined=True),
+            node("CoinsCard", [rect(card, (0, 40), (200, 150))], [
+                node("Coin", [rect(card, (0, 30), (70, 70)), image(YELLOW, raycast=False), outline(2)],
+                     rotation=[0, 0, 45]),
+                label("Caption", "COINS", card, (0, -50), (200, 30), font=22, color=GREY)], active=False),
+            node("XpCard", [rect(card, (0, 40), (200, 150))], [
+                node("Star", [rect(card, (0, 30), (70, 70)), image(BLUE, raycast=False), outline(2)]),
+                label("Caption", "XP", card, (0, -50), (200, 30), font=22, color=GREY)], active=False),
+            node("CharacterCard", [rect(card, (0, 40), (200, 150))], active=False),
+            label("Counter", "", card, (0, -60), (400, 60), font=48, color=WHITE, outlined=True),
+            node("Balance", [rect((0.5, 0), (0, 130), (360, 44)), image(NAVY_LIGHT, raycast=False)], [
+                coin_icon("CoinIcon", (0, 0.5), (28, 0)),
+                label("Total", "", (0.5, 0.5), (10, 0), (260, 40), font=28),
+                node("Highlight", [stretch(), image([1, 0.85, 0.2, 0.35], raycast=False)], active=False),
+                label("Added", "", (1, 0.5), (60, 0), (110, 40), font=24, color=YELLOW, align="MiddleLeft")]),
+            button("Ok", "OK", (0.5, 0), (0, 56), (200, 64), ORANGE, font=30, active=False)])],
+        active=False)
+
+
 # --- the scenes ------------------------------------------------------------------------------------------------
 MANAGER = "/MainMangaer"
 
@@ -664,7 +737,7 @@ def upgrade_wiring(component, frame, rows):
 
 def main_menu():
     c = "/Canvas"
-    panels = [None, f"{c}/FighterShop", f"{c}/Modes", f"{c}/WeaponShop", f"{c}/FighterUpgrades", f"{c}/Versus",
+    panels = [DAILY, f"{c}/FighterShop", f"{c}/Modes", f"{c}/WeaponShop", f"{c}/FighterUpgrades", f"{c}/Versus",
               "/Stage/VersusStage"]
     fighter_rows, weapon_rows = ["Damage", "Health", "Speed"], ["Damage", "Durability", "Speed"]
     fu = f"{c}/FighterUpgrades/Frame"
@@ -675,7 +748,8 @@ def main_menu():
          "NointernetPanel": f"{c}/NoInternet", "SearchingOpponentPanel": f"{c}/VersusSearch",
          "CM1": "/Stage/CM1", "CM2": "/Stage/CM2", "slider": f"{c}/LoadingScreen/Bar",
          "Pricetext": f"{c}/TopBar/CoinPill/Coins", "Countdown": f"{c}/VersusSearch/Countdown",
-         "LoadingScreenPercentText": f"{c}/LoadingScreen/Percent", "audioplayer": "/AudioPlayer"},
+         "LoadingScreenPercentText": f"{c}/LoadingScreen/Percent", "audioplayer": "/AudioPlayer",
+         "dailyreward": DAILY},
         {"type": "PlayerUpgradeSystem", "Upgrade": FIGHTER_LADDERS,
          "LevelUpParticle": "/Stage/FighterStand/LevelUp",
          "buttons": [f"{fu}/{row}/Upgrade" for row in fighter_rows], "buyWarning": f"{c}/BuyWarning"},
@@ -726,7 +800,8 @@ def main_menu():
         "ModeButtons/Monster": [hub("Monster"), hide(modes), show(f"{c}/MonsterLevels")],
         "Shops/Fighters": [hide(modes), hub("charcterselectionactive")],
         "Shops/Weapons": [hub("btnsound"), hub("ChangeCamera1"), hide(modes), show(f"{c}/WeaponShop")],
-        "Shops/Settings": [hub("btnsound"), hide(modes), show(f"{c}/Settings")]}))
+        "Shops/Settings": [hub("btnsound"), hide(modes), show(f"{c}/Settings")],
+        "Rewards/Daily": [hub("btnsound"), show(DAILY)]}))
 
     weapon_wiring = {
         "Back": [hub("backbtn"), hub("ChangeCamera2"), hide(f"{c}/WeaponShop"), show(modes)],
@@ -788,6 +863,19 @@ def main_menu():
         instance("MenuVersusSearch"),
         instance("MenuNoInternet", overrides=clicks({
             "Frame/Ok": [hub("btnsound"), hide(f"{c}/NoInternet"), hub("resettimer")]})),
+        instance("MenuDailyReward", components=[{
+            "type": "DailyRewardManager", "TimeRemainingText": f"{DAILY}/Frame/NextReward/Countdown",
+            "reaminigTime": f"{DAILY}/Frame/NextReward", "ClaimBtn": f"{DAILY}/Frame/Claim",
+            "_dailyRewards": [f"{DAILY}/Frame/Tiles/Day{i}" for i in range(7)], "_Rewardbox": CHEST}],
+            overrides=clicks({"Frame/Claim": [hub("btnsound"), on("DailyRewardManager", "Claim", DAILY)],
+                              "Frame/Close": [hub("backbtn"), hide(DAILY)]})),
+        instance("MenuRewardChest", components=[{
+            "type": "RewardBox", "mRewardType": "coins", "cardsFoundText": f"{CHEST}/Frame/Counter",
+            "CharacterCard": f"{CHEST}/Frame/CharacterCard", "CoinsCard": f"{CHEST}/Frame/CoinsCard",
+            "XpCard": f"{CHEST}/Frame/XpCard", "TotalCashText": f"{CHEST}/Frame/Balance/Total",
+            "TotalCashText2": f"{CHEST}/Frame/Balance/Added", "highlightCash": f"{CHEST}/Frame/Balance/Highlight",
+            "OkBtn": f"{CHEST}/Frame/Ok"}],
+            overrides=clicks({"Frame/Ok": [hub("btnsound"), on("RewardBox", "OK", CHEST)]})),
         instance("MenuBuyWarning"),
         instance("MenuLoadingScreen"),
         instance("MenuFocusHighlight"),
@@ -822,6 +910,7 @@ def outputs():
         "MenuSettings": settings_panel(), "MenuVersus": versus_panel(), "MenuVersusSearch": versus_search(),
         "MenuNoInternet": no_internet(), "MenuLoadingScreen": loading_screen(), "MenuBuyWarning": buy_warning(),
         "MenuFocusHighlight": focus_highlight(), "AdsService": ads_service(),
+        "MenuDailyReward": daily_panel(), "MenuRewardChest": reward_chest(),
     }
     files = {CONTENT / "prototypes" / f"{name}.json": generated(tree) for name, tree in prototypes.items()}
     files[CONTENT / "scenes" / "MainMenu.json"] = generated(main_menu())
