@@ -681,12 +681,12 @@ def reward_chest():
                 label("Caption", "XP", card, (0, -50), (200, 30), font=22, color=GREY)], active=False),
             node("CharacterCard", [rect(card, (0, 40), (200, 150))], active=False),
             label("Counter", "", card, (0, -60), (400, 60), font=48, color=WHITE, outlined=True),
-            node("Balance", [rect((0.5, 0), (0, 130), (360, 44)), image(NAVY_LIGHT, raycast=False)], [
+            node("Balance", [rect((0.5, 0), (0, 102), (360, 44)), image(NAVY_LIGHT, raycast=False)], [
                 coin_icon("CoinIcon", (0, 0.5), (28, 0)),
                 label("Total", "", (0.5, 0.5), (10, 0), (260, 40), font=28),
                 node("Highlight", [stretch(), image([1, 0.85, 0.2, 0.35], raycast=False)], active=False),
                 label("Added", "", (1, 0.5), (60, 0), (110, 40), font=24, color=YELLOW, align="MiddleLeft")]),
-            button("Ok", "OK", (0.5, 0), (0, 56), (200, 64), ORANGE, font=30, active=False)])],
+            button("Ok", "OK", (0.5, 0), (0, 46), (200, 56), ORANGE, font=30, active=False)])],
         active=False)
 
 

@@ -28,6 +28,8 @@ void DailyRewardManager::refresh() {
         if (DailyReward* shown = tile.get()) shown->UpdateInfo(availableReward);
     const bool available = isRewardAvailable();
     if (engine::SceneObject* button = ClaimBtn.get()) button->setActive(available);
+    // The countdown's frame takes the claim button's place while there is nothing to claim.
+    if (engine::SceneObject* countdown = reaminigTime.get()) countdown->setActive(!available);
 }
 
 bool DailyRewardManager::isRewardAvailable() {

@@ -4,7 +4,7 @@
 // "yyyy/MM/dd HH:mm:ss"). The device clock decides (world().clock()), so `--clock` and scripts move it.
 //
 // On every physics step it refreshes the tiles and shows the claim button exactly while a day is claimable,
-// with the countdown to the next one on TimeRemainingText otherwise. A claim opens the chest with the day's
+// with the countdown to the next one on TimeRemainingText (in its frame reaminigTime) otherwise. A claim opens the chest with the day's
 // coins; the chest pays them.
 
 #include "engine/core/Component.h"
@@ -36,7 +36,7 @@ public:
     engine::DateTime lastRewardTime;  // as last read from the store
     int availableReward = -1;         // the day claimable now or next; -1 before the first evaluation
     engine::Handle<engine::Text> TimeRemainingText;
-    engine::Handle<engine::SceneObject> reaminigTime;  // the countdown's frame, left to the scene
+    engine::Handle<engine::SceneObject> reaminigTime;  // the countdown's frame, shown while nothing is claimable
     engine::Handle<engine::SceneObject> ClaimBtn;
     std::vector<engine::Handle<DailyReward>> _dailyRewards;  // the seven tiles, tile i with id i
     engine::Handle<RewardBox> _Rewardbox;
