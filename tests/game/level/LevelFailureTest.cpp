@@ -113,7 +113,8 @@ TEST_F(LevelFailure, AReviveBringsANewFighterWhereTheOldOneFellAgainAndAgain) {
     const engine::SceneObject& prototype = env.world.resources().prototype("Fighter0");
     for (const glm::vec3 fall : {glm::vec3(4.0f, 0.0f, 1.5f), glm::vec3(-6.0f, 0.0f, -2.0f)}) {
         SCOPED_TRACE(fall.x);
-        const engine::SceneObject* fallen = env.manager().instantiatedPlayer.get();
+        // A handle, not an address: the new fighter may be built in the memory the fallen one left.
+        const engine::Handle<engine::SceneObject> fallen = env.manager().instantiatedPlayer;
         fighter().transform().setRotation(glm::angleAxis(glm::radians(30.0f), glm::vec3(0, 1, 0)));
         fallAndOffer(fall);
         EXPECT_FALSE(env.manager().instantiatedPlayer);  // the death handling removed the fallen fighter
@@ -127,7 +128,7 @@ TEST_F(LevelFailure, AReviveBringsANewFighterWhereTheOldOneFellAgainAndAgain) {
         EXPECT_FALSE(env.shown(Revive));
         EXPECT_FALSE(env.manager().isgamefailed);
         ASSERT_TRUE(env.manager().instantiatedPlayer);
-        EXPECT_NE(env.manager().instantiatedPlayer.get(), fallen);
+        EXPECT_FALSE(fallen) << "the revived fighter is a new one";
         const engine::Transform& revived = fighter().transform();
         EXPECT_NEAR(revived.position().x, fall.x, 0.05f);
         EXPECT_NEAR(revived.position().z, fall.z, 0.05f);
