@@ -7,7 +7,8 @@ that instance them, content/scenes/Loading.json (build index 0) and content/scen
     MenuModes.json, MenuFighterShop.json, MenuFighterUpgrades.json, MenuWeaponShop.json, MenuBelts.json,
     MenuBeltLevels.json, MenuDestructionLevels.json, MenuMonsterLevels.json, MenuSettings.json,
     MenuVersus.json, MenuVersusSearch.json, MenuNoInternet.json, MenuLoadingScreen.json, MenuTopBar.json,
-    MenuBuyWarning.json, MenuFocusHighlight.json, MenuDailyReward.json, MenuRewardChest.json
+    MenuBuyWarning.json, MenuFocusHighlight.json, MenuDailyReward.json, MenuRewardChest.json,
+    MenuSpinWheel.json
                                  the panels, their look and their own references
     AdsService.json              the ad facade with the loading panel it shows before an interstitial
 
@@ -347,7 +348,7 @@ def modes_panel():
                                                    ("Settings", "SETTINGS")])]
     # The rewards sit under the title, apart from the rows the arrow keys walk between the modes and the shops.
     rewards = [button(name, caption, (0, 1), (150 + i * 214, -180), (196, 62), color, font=22)
-               for i, (name, caption, color) in enumerate([("Daily", "DAILY", GREEN)])]
+               for i, (name, caption, color) in enumerate([("Daily", "DAILY", GREEN), ("Wheel", "WHEEL", PURPLE)])]
     fighter = node("Fighter", [rect((0, 0), (40, 124), (420, 40), pivot=(0, 0.5))], [
         label("Caption", "FIGHTER", (0, 0.5), (0, 0), (110, 34), font=20, color=GREY, align="MiddleLeft",
               pivot=(0, 0.5)),
@@ -621,6 +622,7 @@ def ads_service():
                 active=False)])])
 
 
+FREE_SPIN_MS = 4 * 3600 * 1000  # a free spin every four hours
 DAILY_COINS = [100, 150, 200, 300, 400, 600, 1000]  # coins paid on days 1 to 7
 DAILY = "/Canvas/DailyReward"
 CHEST = "/Canvas/RewardChest"
@@ -687,6 +689,57 @@ def reward_chest():
                 node("Highlight", [stretch(), image([1, 0.85, 0.2, 0.35], raycast=False)], active=False),
                 label("Added", "", (1, 0.5), (60, 0), (110, 40), font=24, color=YELLOW, align="MiddleLeft")]),
             button("Ok", "OK", (0.5, 0), (0, 46), (200, 56), ORANGE, font=30, active=False)])],
+        active=False)
+
+
+WHEEL_PRIZES = ["WheelCoins50", "WheelXp50", "WheelCoins100", "WheelFreeSpin", "WheelCoins200", "WheelCoins25",
+                "WheelCoins500", "WheelCoins1000"]  # content/assets/, in wheel order
+SPIN = "/Canvas/SpinWheel"
+SLOT_COLOURS = [ORANGE, BLUE, RED, PURPLE, GREEN, ORANGE, BLUE, RED]
+
+
+def wheel_panel():
+    """The prize wheel: prize i sits at 90 - 45 i degrees, so a turn of 45 i degrees brings it under the
+    pointer at the top; a peg between every two prizes ticks against the pointer's trigger."""
+    import math
+    slots, pegs = [], []
+    for i in range(len(WHEEL_PRIZES)):
+        angle = 90 - 45 * i
+        x, y = 150 * math.cos(math.radians(angle)), 150 * math.sin(math.radians(angle))
+        slots.append(node(f"Slot{i}", [rect((0.5, 0.5), (round(x, 2), round(y, 2)), (120, 80))], [
+            node("Picture", [rect((0.5, 0.5), (0, 14), (34, 34)), image(SLOT_COLOURS[i], raycast=False),
+                             outline(1)]),
+            label("Label", "", (0.5, 0.5), (0, -22), (130, 30), font=18, outlined=True)],
+            rotation=[0, 0, angle - 90]))
+        peg = angle - 22.5
+        px, py = 205 * math.cos(math.radians(peg)), 205 * math.sin(math.radians(peg))
+        pegs.append(node(f"Peg{i}", [rect((0.5, 0.5), (round(px, 2), round(py, 2)), (12, 12)),
+                                     image(WHITE, raycast=False), {"type": "BoxCollider2D", "size": [12, 12]}],
+                         tag="SpinColliders"))
+    wheel = node("Wheel", [rect((0.5, 0.5), (0, -10), (430, 430)), image(DEEP, raycast=False), outline(3)],
+                 [node("Hub", [rect((0.5, 0.5), (0, 0), (60, 60)), image(YELLOW, raycast=False), outline(2)],
+                       rotation=[0, 0, 45])] + slots + pegs)
+    return node("SpinWheel", [stretch(), image(DIM), {"type": "PanelSwitch"}], [
+        node("Frame", [rect((0.5, 0.5), (0, 0), (1000, 640)), image(NAVY), outline(2)], [
+            label("Title", "PRIZE WHEEL", (0, 1), (40, -46), (400, 56), font=40, color=YELLOW, align="MiddleLeft",
+                  pivot=(0, 0.5), outlined=True),
+            wheel,
+            node("Pointer", [rect((0.5, 0.5), (0, 214), (26, 40)), image(RED, raycast=False), outline(1),
+                             {"type": "BoxCollider2D", "isTrigger": True, "size": [26, 40]},
+                             {"type": "SpinWheelSound"}]),
+            button("FreeSpin", "FREE SPIN", (1, 0.5), (-130, 40), (200, 70), GREEN, font=26),
+            button("PaidSpin", "SPIN", (1, 0.5), (-130, 40), (200, 70), ORANGE, font=26, active=False,
+                   children=[label("Price", "100", (0.5, 0), (0, -16), (200, 26), font=18, color=YELLOW)]),
+            label("NextFree", "NEXT FREE SPIN", (1, 0.5), (-130, -30), (220, 30), font=18, color=GREY),
+            label("Time", "", (1, 0.5), (-130, -60), (220, 34), font=24, outlined=True),
+            label("Hint", "SPACE SPINS", (0, 0), (120, 40), (200, 30), font=16, color=GREY),
+            button("Close", "X", (1, 1), (-36, -36), (56, 56), RED, font=28, extra=[{"type": "CancelButton"}]),
+            node("Announce", [rect((0.5, 0.5), (0, -10), (360, 160)), image([0.05, 0.06, 0.1, 0.95]),
+                              outline(2), {"type": "PanelSwitch"}], [
+                label("Caption", "YOU WON", (0.5, 1), (0, -24), (300, 30), font=22, color=GREY),
+                node("Picture", [rect((0.5, 0.5), (-100, 4), (50, 50)), image(YELLOW, raycast=False)]),
+                label("Text", "", (0.5, 0.5), (30, 4), (240, 40), font=30, color=YELLOW, outlined=True),
+                button("Ok", "OK", (0.5, 0), (0, 30), (140, 44), ORANGE, font=24)], active=False)])],
         active=False)
 
 
@@ -801,7 +854,8 @@ def main_menu():
         "Shops/Fighters": [hide(modes), hub("charcterselectionactive")],
         "Shops/Weapons": [hub("btnsound"), hub("ChangeCamera1"), hide(modes), show(f"{c}/WeaponShop")],
         "Shops/Settings": [hub("btnsound"), hide(modes), show(f"{c}/Settings")],
-        "Rewards/Daily": [hub("btnsound"), show(DAILY)]}))
+        "Rewards/Daily": [hub("btnsound"), show(DAILY)],
+        "Rewards/Wheel": [hub("btnsound"), on("SpinManager", "OpenSpinPanel", "/SpinManager")]}))
 
     weapon_wiring = {
         "Back": [hub("backbtn"), hub("ChangeCamera2"), hide(f"{c}/WeaponShop"), show(modes)],
@@ -876,11 +930,31 @@ def main_menu():
             "TotalCashText2": f"{CHEST}/Frame/Balance/Added", "highlightCash": f"{CHEST}/Frame/Balance/Highlight",
             "OkBtn": f"{CHEST}/Frame/Ok"}],
             overrides=clicks({"Frame/Ok": [hub("btnsound"), on("RewardBox", "OK", CHEST)]})),
+        instance("MenuSpinWheel", overrides={
+            **clicks({"Frame/FreeSpin": [hub("btnsound"), on("SpinManager", "UseFreeSpin", "/SpinManager")],
+                      "Frame/PaidSpin": [hub("btnsound"), on("SpinManager", "UsePaidSpin", "/SpinManager")],
+                      "Frame/Close": [hub("backbtn"), on("SpinManager", "CloseSpinPanel", "/SpinManager")],
+                      "Frame/Announce/Ok": [hub("btnsound"), hide(f"{SPIN}/Frame/Announce")]}),
+            "Frame/Wheel": {"components": [{
+                "type": "SpinWheel", "prize": WHEEL_PRIZES,
+                "animationCurves": [
+                    {"keys": [{"time": 0, "value": 0}, {"time": 0.25, "value": 0.55}, {"time": 0.6, "value": 0.9},
+                              {"time": 1, "value": 1}]},
+                    {"keys": [{"time": 0, "value": 0}, {"time": 0.15, "value": 0.4}, {"time": 0.5, "value": 0.85},
+                              {"time": 0.8, "value": 0.98}, {"time": 1, "value": 1}]}],
+                "_rewardSprites": [f"{SPIN}/Frame/Wheel/Slot{i}/Picture" for i in range(len(WHEEL_PRIZES))],
+                "_rewardTexts": [f"{SPIN}/Frame/Wheel/Slot{i}/Label" for i in range(len(WHEEL_PRIZES))],
+                "rewardPanel": f"{SPIN}/Frame/Announce", "rewardPanelsprite": f"{SPIN}/Frame/Announce/Picture",
+                "rewardPaneltext": f"{SPIN}/Frame/Announce/Text"}]}}),
         instance("MenuBuyWarning"),
         instance("MenuLoadingScreen"),
         instance("MenuFocusHighlight"),
     ])
-    return {"objects": [instance("CoinService"), instance("AudioPlayer"), instance("AdsService"), manager,
+    spin_manager = node("SpinManager", [{
+        "type": "SpinManager", "FreeSpinBtn": f"{SPIN}/Frame/FreeSpin", "SpinBtn": f"{SPIN}/Frame/PaidSpin",
+        "timeText": f"{SPIN}/Frame/Time", "TimeToOpen": FREE_SPIN_MS, "_spinPanel": SPIN,
+        "_spinWheel": f"{SPIN}/Frame/Wheel"}])
+    return {"objects": [instance("CoinService"), instance("AudioPlayer"), instance("AdsService"), manager, spin_manager,
                         instance("MenuStage"), canvas]}
 
 
@@ -910,7 +984,7 @@ def outputs():
         "MenuSettings": settings_panel(), "MenuVersus": versus_panel(), "MenuVersusSearch": versus_search(),
         "MenuNoInternet": no_internet(), "MenuLoadingScreen": loading_screen(), "MenuBuyWarning": buy_warning(),
         "MenuFocusHighlight": focus_highlight(), "AdsService": ads_service(),
-        "MenuDailyReward": daily_panel(), "MenuRewardChest": reward_chest(),
+        "MenuDailyReward": daily_panel(), "MenuRewardChest": reward_chest(), "MenuSpinWheel": wheel_panel(),
     }
     files = {CONTENT / "prototypes" / f"{name}.json": generated(tree) for name, tree in prototypes.items()}
     files[CONTENT / "scenes" / "MainMenu.json"] = generated(main_menu())

@@ -19,5 +19,5 @@ for size in 1280x720 800x600; do
     python3 "$here/../../tools/check_screenshot.py" "$picture" 64
   done
   count=$(ls "$shots"/*.png | wc -l)
-  [ "$count" -ge 5 ] || { echo "only $count pictures at $size"; exit 1; }
+  [ "$count" -ge 8 ] || { echo "only $count pictures at $size"; exit 1; }
 done
