@@ -8,7 +8,7 @@ that instance them, content/scenes/Loading.json (build index 0) and content/scen
     MenuBeltLevels.json, MenuDestructionLevels.json, MenuMonsterLevels.json, MenuSettings.json,
     MenuVersus.json, MenuVersusSearch.json, MenuNoInternet.json, MenuLoadingScreen.json, MenuTopBar.json,
     MenuBuyWarning.json, MenuFocusHighlight.json, MenuDailyReward.json, MenuRewardChest.json,
-    MenuSpinWheel.json
+    MenuSpinWheel.json, MenuRewardAdPanels.json
                                  the panels, their look and their own references
     AdsService.json              the ad facade with the loading panel it shows before an interstitial
 
@@ -348,7 +348,8 @@ def modes_panel():
                                                    ("Settings", "SETTINGS")])]
     # The rewards sit under the title, apart from the rows the arrow keys walk between the modes and the shops.
     rewards = [button(name, caption, (0, 1), (150 + i * 214, -180), (196, 62), color, font=22)
-               for i, (name, caption, color) in enumerate([("Daily", "DAILY", GREEN), ("Wheel", "WHEEL", PURPLE)])]
+               for i, (name, caption, color) in enumerate([("Daily", "DAILY", GREEN), ("Wheel", "WHEEL", PURPLE),
+                                                              ("FreeCoins", "FREE COINS", BLUE)])]
     fighter = node("Fighter", [rect((0, 0), (40, 124), (420, 40), pivot=(0, 0.5))], [
         label("Caption", "FIGHTER", (0, 0.5), (0, 0), (110, 34), font=20, color=GREY, align="MiddleLeft",
               pivot=(0, 0.5)),
@@ -730,6 +731,7 @@ def wheel_panel():
             button("FreeSpin", "FREE SPIN", (1, 0.5), (-130, 40), (200, 70), GREEN, font=26),
             button("PaidSpin", "SPIN", (1, 0.5), (-130, 40), (200, 70), ORANGE, font=26, active=False,
                    children=[label("Price", "100", (0.5, 0), (0, -16), (200, 26), font=18, color=YELLOW)]),
+            button("VideoSpin", "\u25b6 VIDEO SPIN", (1, 0.5), (-130, -150), (200, 60), BLUE, font=22),
             label("NextFree", "NEXT FREE SPIN", (1, 0.5), (-130, -30), (220, 30), font=18, color=GREY),
             label("Time", "", (1, 0.5), (-130, -60), (220, 34), font=24, outlined=True),
             label("Hint", "SPACE SPINS", (0, 0), (120, 40), (200, 30), font=16, color=GREY),
@@ -741,6 +743,18 @@ def wheel_panel():
                 label("Text", "", (0.5, 0.5), (30, 4), (240, 40), font=30, color=YELLOW, outlined=True),
                 button("Ok", "OK", (0.5, 0), (0, 30), (140, 44), ORANGE, font=24)], active=False)])],
         active=False)
+
+
+def ad_result_panels():
+    """The notices after a rewarded video: reward given, ad skipped, no ad available."""
+    def notice(name, caption, color):
+        return node(name, [stretch()], [
+            node("Notice", [rect((0.5, 0.5), (0, 200), (560, 76)), image(color, raycast=False), outline(2)], [
+                label("Text", caption, (0.5, 0.5), (0, 0), (540, 60), font=30, outlined=True)])], active=False)
+    return node("RewardAdPanels", [stretch()], [
+        notice("Reward", "REWARD GIVEN!", [0.15, 0.55, 0.25, 0.96]),
+        notice("Skipped", "AD SKIPPED: NO REWARD", [0.55, 0.35, 0.1, 0.96]),
+        notice("Failed", "NO AD AVAILABLE, TRY AGAIN LATER", [0.75, 0.14, 0.1, 0.96])])
 
 
 # --- the scenes ------------------------------------------------------------------------------------------------
@@ -855,7 +869,8 @@ def main_menu():
         "Shops/Weapons": [hub("btnsound"), hub("ChangeCamera1"), hide(modes), show(f"{c}/WeaponShop")],
         "Shops/Settings": [hub("btnsound"), hide(modes), show(f"{c}/Settings")],
         "Rewards/Daily": [hub("btnsound"), show(DAILY)],
-        "Rewards/Wheel": [hub("btnsound"), on("SpinManager", "OpenSpinPanel", "/SpinManager")]}))
+        "Rewards/Wheel": [hub("btnsound"), on("SpinManager", "OpenSpinPanel", "/SpinManager")],
+        "Rewards/FreeCoins": [hub("btnsound"), on("RewardedAdManager", "ShowRewardedAd", "/RewardAds", 0)]}))
 
     weapon_wiring = {
         "Back": [hub("backbtn"), hub("ChangeCamera2"), hide(f"{c}/WeaponShop"), show(modes)],
@@ -934,6 +949,7 @@ def main_menu():
             **clicks({"Frame/FreeSpin": [hub("btnsound"), on("SpinManager", "UseFreeSpin", "/SpinManager")],
                       "Frame/PaidSpin": [hub("btnsound"), on("SpinManager", "UsePaidSpin", "/SpinManager")],
                       "Frame/Close": [hub("backbtn"), on("SpinManager", "CloseSpinPanel", "/SpinManager")],
+                      "Frame/VideoSpin": [hub("btnsound"), on("RewardedAdManager", "ShowRewardedAd", "/RewardAds", 5)],
                       "Frame/Announce/Ok": [hub("btnsound"), hide(f"{SPIN}/Frame/Announce")]}),
             "Frame/Wheel": {"components": [{
                 "type": "SpinWheel", "prize": WHEEL_PRIZES,
@@ -946,6 +962,7 @@ def main_menu():
                 "_rewardTexts": [f"{SPIN}/Frame/Wheel/Slot{i}/Label" for i in range(len(WHEEL_PRIZES))],
                 "rewardPanel": f"{SPIN}/Frame/Announce", "rewardPanelsprite": f"{SPIN}/Frame/Announce/Picture",
                 "rewardPaneltext": f"{SPIN}/Frame/Announce/Text"}]}}),
+        instance("MenuRewardAdPanels"),
         instance("MenuBuyWarning"),
         instance("MenuLoadingScreen"),
         instance("MenuFocusHighlight"),
@@ -954,7 +971,13 @@ def main_menu():
         "type": "SpinManager", "FreeSpinBtn": f"{SPIN}/Frame/FreeSpin", "SpinBtn": f"{SPIN}/Frame/PaidSpin",
         "timeText": f"{SPIN}/Frame/Time", "TimeToOpen": FREE_SPIN_MS, "_spinPanel": SPIN,
         "_spinWheel": f"{SPIN}/Frame/Wheel"}])
+    reward_ads = node("RewardAds", [
+        {"type": "RewardedAdManager"},
+        {"type": "RewardAdPanels", "Reward": f"{c}/RewardAdPanels/Reward", "Skipped": f"{c}/RewardAdPanels/Skipped",
+         "Failed": f"{c}/RewardAdPanels/Failed", "Wheel": f"{SPIN}/Frame/Wheel",
+         "coinText": f"{c}/TopBar/CoinPill/Coins"}])
     return {"objects": [instance("CoinService"), instance("AudioPlayer"), instance("AdsService"), manager, spin_manager,
+                        reward_ads,
                         instance("MenuStage"), canvas]}
 
 
@@ -985,6 +1008,7 @@ def outputs():
         "MenuNoInternet": no_internet(), "MenuLoadingScreen": loading_screen(), "MenuBuyWarning": buy_warning(),
         "MenuFocusHighlight": focus_highlight(), "AdsService": ads_service(),
         "MenuDailyReward": daily_panel(), "MenuRewardChest": reward_chest(), "MenuSpinWheel": wheel_panel(),
+        "MenuRewardAdPanels": ad_result_panels(),
     }
     files = {CONTENT / "prototypes" / f"{name}.json": generated(tree) for name, tree in prototypes.items()}
     files[CONTENT / "scenes" / "MainMenu.json"] = generated(main_menu())

@@ -1,4 +1,5 @@
-// The rewards folder's components and data assets: the daily reward calendar and its chest, the prize wheel.
+// The rewards folder's components and data assets: the daily reward calendar and its chest, the prize wheel, the
+// rewarded videos and their panels.
 
 #include "game/GameTypes.h"
 
@@ -6,7 +7,9 @@
 #include "game/rewards/DailyReward.h"
 #include "game/rewards/DailyRewardManager.h"
 #include "game/rewards/RG_Reward.h"
+#include "game/rewards/RewardAdPanels.h"
 #include "game/rewards/RewardBox.h"
+#include "game/rewards/RewardedAdManager.h"
 #include "game/rewards/SpinManager.h"
 #include "game/rewards/SpinWheel.h"
 #include "game/rewards/SpinWheelSound.h"
@@ -20,5 +23,7 @@ void registerRewardsTypes(engine::TypeRegistry& types) {
     types.add<SpinWheel>();
     types.add<SpinManager>();
     types.add<SpinWheelSound>();
+    types.add<RewardAdPanels>();
+    types.add<RewardedAdManager>();
 }
 }  // namespace game
