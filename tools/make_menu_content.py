@@ -347,9 +347,10 @@ def modes_panel():
              for i, (name, caption) in enumerate([("Fighters", "FIGHTERS"), ("Weapons", "WEAPONS"),
                                                    ("Settings", "SETTINGS")])]
     # The rewards sit under the title, apart from the rows the arrow keys walk between the modes and the shops.
-    rewards = [button(name, caption, (0, 1), (150 + i * 214, -180), (196, 62), color, font=22)
-               for i, (name, caption, color) in enumerate([("Daily", "DAILY", GREEN), ("Wheel", "WHEEL", PURPLE),
-                                                              ("FreeCoins", "FREE COINS", BLUE)])]
+    rewards = [button(name, caption, (0, 1), pos, (196, 62), color, font=22)
+               for name, caption, color, pos in [("Daily", "DAILY", GREEN, (150, -180)),
+                                                 ("Wheel", "WHEEL", PURPLE, (364, -180)),
+                                                 ("FreeCoins", "FREE COINS", BLUE, (150, -252))]]
     fighter = node("Fighter", [rect((0, 0), (40, 124), (420, 40), pivot=(0, 0.5))], [
         label("Caption", "FIGHTER", (0, 0.5), (0, 0), (110, 34), font=20, color=GREY, align="MiddleLeft",
               pivot=(0, 0.5)),
