@@ -25,6 +25,7 @@ void registerAllTypes(engine::TypeRegistry& types) {
     registerPropTypes(types);
     registerHudTypes(types);
     registerLevelTypes(types);
+    registerRewardsTypes(types);
     registerMenuTypes(types);
 }
 }  // namespace game

@@ -23,5 +23,6 @@ void registerProjectileTypes(engine::TypeRegistry& types);
 void registerPropTypes(engine::TypeRegistry& types);
 void registerHudTypes(engine::TypeRegistry& types);
 void registerLevelTypes(engine::TypeRegistry& types);
+void registerRewardsTypes(engine::TypeRegistry& types);
 void registerMenuTypes(engine::TypeRegistry& types);
 }  // namespace game

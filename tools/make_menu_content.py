@@ -7,7 +7,8 @@ that instance them, content/scenes/Loading.json (build index 0) and content/scen
     MenuModes.json, MenuFighterShop.json, MenuFighterUpgrades.json, MenuWeaponShop.json, MenuBelts.json,
     MenuBeltLevels.json, MenuDestructionLevels.json, MenuMonsterLevels.json, MenuSettings.json,
     MenuVersus.json, MenuVersusSearch.json, MenuNoInternet.json, MenuLoadingScreen.json, MenuTopBar.json,
-    MenuBuyWarning.json, MenuFocusHighlight.json
+    MenuBuyWarning.json, MenuFocusHighlight.json, MenuDailyReward.json, MenuRewardChest.json,
+    MenuSpinWheel.json, MenuRewardAdPanels.json
                                  the panels, their look and their own references
     AdsService.json              the ad facade with the loading panel it shows before an interstitial
 
@@ -345,6 +346,11 @@ def modes_panel():
     shops = [button(name, caption, (0, 0), (122 + i * 214, 54), (196, 62), NAVY_LIGHT, font=22)
              for i, (name, caption) in enumerate([("Fighters", "FIGHTERS"), ("Weapons", "WEAPONS"),
                                                    ("Settings", "SETTINGS")])]
+    # The rewards sit under the title, apart from the rows the arrow keys walk between the modes and the shops.
+    rewards = [button(name, caption, (0, 1), pos, (196, 62), color, font=22)
+               for name, caption, color, pos in [("Daily", "DAILY", GREEN, (150, -180)),
+                                                 ("Wheel", "WHEEL", PURPLE, (364, -180)),
+                                                 ("FreeCoins", "FREE COINS", BLUE, (150, -252))]]
     fighter = node("Fighter", [rect((0, 0), (40, 124), (420, 40), pivot=(0, 0.5))], [
         label("Caption", "FIGHTER", (0, 0.5), (0, 0), (110, 34), font=20, color=GREY, align="MiddleLeft",
               pivot=(0, 0.5)),
@@ -358,6 +364,7 @@ def modes_panel():
               align="MiddleLeft", pivot=(0, 0.5)),
         node("ModeButtons", [stretch()], buttons),
         node("Shops", [stretch()], shops),
+        node("Rewards", [stretch()], rewards),
         fighter,
     ])
 
@@ -617,6 +624,140 @@ def ads_service():
                 active=False)])])
 
 
+FREE_SPIN_MS = 4 * 3600 * 1000  # a free spin every four hours
+DAILY_COINS = [100, 150, 200, 300, 400, 600, 1000]  # coins paid on days 1 to 7
+DAILY = "/Canvas/DailyReward"
+CHEST = "/Canvas/RewardChest"
+
+
+def tick_mark(name):
+    """A green tick drawn from two rotated bars."""
+    return node(name, [rect((0.5, 0.5), (0, 0), (60, 60))], [
+        node("Short", [rect((0.5, 0.5), (-12, -6), (10, 26)), image(GREEN, raycast=False), outline(1)],
+             rotation=[0, 0, 45]),
+        node("Long", [rect((0.5, 0.5), (8, 4), (10, 48)), image(GREEN, raycast=False), outline(1)],
+             rotation=[0, 0, -35])], active=False)
+
+
+def daily_tile(i):
+    here = f"/DailyReward/Frame/Tiles/Day{i}"  # inside the prototype
+    return node(f"Day{i}", [rect((0.5, 0.5), (-420 + i * 140, 10), (126, 180)), image(NAVY_LIGHT, raycast=False),
+                            {"type": "Outline", "effectColor": WHITE, "effectDistance": [-2, -2]},
+                            {"type": "DailyReward", "dayText": f"{here}/DayNumber", "rewardText": f"{here}/Coins",
+                             "rewardCount": DAILY_COINS[i], "id": i, "xlock": f"{here}/Lock",
+                             "tickmark": f"{here}/Tick", "outline": here}], [
+        label("DayCaption", "DAY", (0.5, 1), (0, -20), (120, 24), font=16, color=GREY),
+        label("DayNumber", "", (0.5, 1), (0, -50), (120, 36), font=32, color=YELLOW, outlined=True),
+        coin_icon("CoinIcon", (0.5, 0.5), (0, -8), size=30),
+        label("Coins", "", (0.5, 0), (0, 34), (120, 30), font=24),
+        tick_mark("Tick"),
+        node("Lock", [stretch(), image([0.05, 0.05, 0.08, 0.7], raycast=False)], [padlock("Padlock", (0, 0))],
+             active=False)])
+
+
+def daily_panel():
+    return node("DailyReward", [stretch(), image(DIM), {"type": "PanelSwitch"}], [
+        node("Frame", [rect((0.5, 0.5), (0, 0), (1040, 470)), image(NAVY), outline(2)], [
+            label("Title", "DAILY REWARD", (0.5, 1), (0, -44), (700, 56), font=40, color=YELLOW, outlined=True),
+            label("Subtitle", "Come back every day: the seventh day pays the most", (0.5, 1), (0, -84),
+                  (800, 28), font=20, color=GREY),
+            node("Tiles", [stretch()], [daily_tile(i) for i in range(7)]),
+            button("Claim", "CLAIM", (0.5, 0), (0, 62), (260, 70), ORANGE, font=32, active=False),
+            node("NextReward", [rect((0.5, 0), (0, 62), (520, 70))], [
+                label("Caption", "NEXT REWARD IN", (0.5, 0.5), (-120, 0), (260, 40), font=22, color=GREY),
+                label("Countdown", "", (0.5, 0.5), (130, 0), (260, 40), font=28, color=WHITE,
+                      align="MiddleLeft", outlined=True)]),
+            button("Close", "X", (1, 1), (-36, -36), (56, 56), RED, font=28, extra=[{"type": "CancelButton"}])])],
+        active=False)
+
+
+def reward_chest():
+    card = (0.5, 0.5)
+    return node("RewardChest", [stretch(), image([0, 0, 0, 0.75])], [
+        node("Frame", [rect(card, (0, 0), (560, 440)), image(NAVY), outline(2)], [
+            label("Title", "REWARD", (0.5, 1), (0, -40), (500, 50), font=38, color=YELLOW, outlined=True),
+            node("CoinsCard", [rect(card, (0, 40), (200, 150))], [
+                node("Coin", [rect(card, (0, 30), (70, 70)), image(YELLOW, raycast=False), outline(2)],
+                     rotation=[0, 0, 45]),
+                label("Caption", "COINS", card, (0, -50), (200, 30), font=22, color=GREY)], active=False),
+            node("XpCard", [rect(card, (0, 40), (200, 150))], [
+                node("Star", [rect(card, (0, 30), (70, 70)), image(BLUE, raycast=False), outline(2)]),
+                label("Caption", "XP", card, (0, -50), (200, 30), font=22, color=GREY)], active=False),
+            node("CharacterCard", [rect(card, (0, 40), (200, 150))], active=False),
+            label("Counter", "", card, (0, -60), (400, 60), font=48, color=WHITE, outlined=True),
+            node("Balance", [rect((0.5, 0), (0, 102), (360, 44)), image(NAVY_LIGHT, raycast=False)], [
+                coin_icon("CoinIcon", (0, 0.5), (28, 0)),
+                label("Total", "", (0.5, 0.5), (10, 0), (260, 40), font=28),
+                node("Highlight", [stretch(), image([1, 0.85, 0.2, 0.35], raycast=False)], active=False),
+                label("Added", "", (1, 0.5), (60, 0), (110, 40), font=24, color=YELLOW, align="MiddleLeft")]),
+            button("Ok", "OK", (0.5, 0), (0, 46), (200, 56), ORANGE, font=30, active=False)])],
+        active=False)
+
+
+WHEEL_PRIZES = ["WheelCoins50", "WheelXp50", "WheelCoins100", "WheelFreeSpin", "WheelCoins200", "WheelCoins25",
+                "WheelCoins500", "WheelCoins1000"]  # content/assets/, in wheel order
+SPIN = "/Canvas/SpinWheel"
+SLOT_COLOURS = [ORANGE, BLUE, RED, PURPLE, GREEN, ORANGE, BLUE, RED]
+
+
+def wheel_panel():
+    """The prize wheel: prize i sits at 90 - 45 i degrees, so a turn of 45 i degrees brings it under the
+    pointer at the top; a peg between every two prizes ticks against the pointer's trigger."""
+    import math
+    slots, pegs = [], []
+    for i in range(len(WHEEL_PRIZES)):
+        angle = 90 - 45 * i
+        x, y = 150 * math.cos(math.radians(angle)), 150 * math.sin(math.radians(angle))
+        slots.append(node(f"Slot{i}", [rect((0.5, 0.5), (round(x, 2), round(y, 2)), (120, 80))], [
+            node("Picture", [rect((0.5, 0.5), (0, 14), (34, 34)), image(SLOT_COLOURS[i], raycast=False),
+                             outline(1)]),
+            label("Label", "", (0.5, 0.5), (0, -22), (130, 30), font=18, outlined=True)],
+            rotation=[0, 0, angle - 90]))
+        peg = angle - 22.5
+        px, py = 205 * math.cos(math.radians(peg)), 205 * math.sin(math.radians(peg))
+        pegs.append(node(f"Peg{i}", [rect((0.5, 0.5), (round(px, 2), round(py, 2)), (12, 12)),
+                                     image(WHITE, raycast=False), {"type": "BoxCollider2D", "size": [12, 12]}],
+                         tag="SpinColliders"))
+    wheel = node("Wheel", [rect((0.5, 0.5), (0, -10), (430, 430)), image(DEEP, raycast=False), outline(3)],
+                 [node("Hub", [rect((0.5, 0.5), (0, 0), (60, 60)), image(YELLOW, raycast=False), outline(2)],
+                       rotation=[0, 0, 45])] + slots + pegs)
+    return node("SpinWheel", [stretch(), image(DIM), {"type": "PanelSwitch"}], [
+        node("Frame", [rect((0.5, 0.5), (0, 0), (1000, 640)), image(NAVY), outline(2)], [
+            label("Title", "PRIZE WHEEL", (0, 1), (40, -46), (400, 56), font=40, color=YELLOW, align="MiddleLeft",
+                  pivot=(0, 0.5), outlined=True),
+            wheel,
+            node("Pointer", [rect((0.5, 0.5), (0, 214), (26, 40)), image(RED, raycast=False), outline(1),
+                             {"type": "BoxCollider2D", "isTrigger": True, "size": [26, 40]},
+                             {"type": "SpinWheelSound"}]),
+            button("FreeSpin", "FREE SPIN", (1, 0.5), (-130, 40), (200, 70), GREEN, font=26),
+            button("PaidSpin", "SPIN", (1, 0.5), (-130, 40), (200, 70), ORANGE, font=26, active=False,
+                   children=[label("Price", "100", (0.5, 0), (0, -16), (200, 26), font=18, color=YELLOW)]),
+            button("VideoSpin", "\u25b6 VIDEO SPIN", (1, 0.5), (-130, -150), (200, 60), BLUE, font=22),
+            label("NextFree", "NEXT FREE SPIN", (1, 0.5), (-130, -30), (220, 30), font=18, color=GREY),
+            label("Time", "", (1, 0.5), (-130, -60), (220, 34), font=24, outlined=True),
+            label("Hint", "SPACE SPINS", (0, 0), (120, 40), (200, 30), font=16, color=GREY),
+            button("Close", "X", (1, 1), (-36, -36), (56, 56), RED, font=28, extra=[{"type": "CancelButton"}]),
+            node("Announce", [rect((0.5, 0.5), (0, -10), (360, 160)), image([0.05, 0.06, 0.1, 0.95]),
+                              outline(2), {"type": "PanelSwitch"}], [
+                label("Caption", "YOU WON", (0.5, 1), (0, -24), (300, 30), font=22, color=GREY),
+                node("Picture", [rect((0.5, 0.5), (-100, 4), (50, 50)), image(YELLOW, raycast=False)]),
+                label("Text", "", (0.5, 0.5), (30, 4), (240, 40), font=30, color=YELLOW, outlined=True),
+                button("Ok", "OK", (0.5, 0), (0, 30), (140, 44), ORANGE, font=24)], active=False)])],
+        active=False)
+
+
+def ad_result_panels():
+    """The notices after a rewarded video: reward given, ad skipped, no ad available."""
+    def notice(name, caption, color):
+        return node(name, [stretch()], [
+            node("Notice", [rect((0.5, 0.5), (0, 200), (560, 76)), image(color, raycast=False), outline(2)], [
+                label("Text", caption, (0.5, 0.5), (0, 0), (540, 60), font=30, outlined=True)])], active=False)
+    return node("RewardAdPanels", [stretch()], [
+        notice("Reward", "REWARD GIVEN!", [0.15, 0.55, 0.25, 0.96]),
+        notice("Skipped", "AD SKIPPED: NO REWARD", [0.55, 0.35, 0.1, 0.96]),
+        notice("Failed", "NO AD AVAILABLE, TRY AGAIN LATER", [0.75, 0.14, 0.1, 0.96])])
+
+
 # --- the scenes ------------------------------------------------------------------------------------------------
 MANAGER = "/MainMangaer"
 
@@ -664,7 +805,7 @@ def upgrade_wiring(component, frame, rows):
 
 def main_menu():
     c = "/Canvas"
-    panels = [None, f"{c}/FighterShop", f"{c}/Modes", f"{c}/WeaponShop", f"{c}/FighterUpgrades", f"{c}/Versus",
+    panels = [DAILY, f"{c}/FighterShop", f"{c}/Modes", f"{c}/WeaponShop", f"{c}/FighterUpgrades", f"{c}/Versus",
               "/Stage/VersusStage"]
     fighter_rows, weapon_rows = ["Damage", "Health", "Speed"], ["Damage", "Durability", "Speed"]
     fu = f"{c}/FighterUpgrades/Frame"
@@ -675,7 +816,8 @@ def main_menu():
          "NointernetPanel": f"{c}/NoInternet", "SearchingOpponentPanel": f"{c}/VersusSearch",
          "CM1": "/Stage/CM1", "CM2": "/Stage/CM2", "slider": f"{c}/LoadingScreen/Bar",
          "Pricetext": f"{c}/TopBar/CoinPill/Coins", "Countdown": f"{c}/VersusSearch/Countdown",
-         "LoadingScreenPercentText": f"{c}/LoadingScreen/Percent", "audioplayer": "/AudioPlayer"},
+         "LoadingScreenPercentText": f"{c}/LoadingScreen/Percent", "audioplayer": "/AudioPlayer",
+         "dailyreward": DAILY},
         {"type": "PlayerUpgradeSystem", "Upgrade": FIGHTER_LADDERS,
          "LevelUpParticle": "/Stage/FighterStand/LevelUp",
          "buttons": [f"{fu}/{row}/Upgrade" for row in fighter_rows], "buyWarning": f"{c}/BuyWarning"},
@@ -726,7 +868,10 @@ def main_menu():
         "ModeButtons/Monster": [hub("Monster"), hide(modes), show(f"{c}/MonsterLevels")],
         "Shops/Fighters": [hide(modes), hub("charcterselectionactive")],
         "Shops/Weapons": [hub("btnsound"), hub("ChangeCamera1"), hide(modes), show(f"{c}/WeaponShop")],
-        "Shops/Settings": [hub("btnsound"), hide(modes), show(f"{c}/Settings")]}))
+        "Shops/Settings": [hub("btnsound"), hide(modes), show(f"{c}/Settings")],
+        "Rewards/Daily": [hub("btnsound"), show(DAILY)],
+        "Rewards/Wheel": [hub("btnsound"), on("SpinManager", "OpenSpinPanel", "/SpinManager")],
+        "Rewards/FreeCoins": [hub("btnsound"), on("RewardedAdManager", "ShowRewardedAd", "/RewardAds", 0)]}))
 
     weapon_wiring = {
         "Back": [hub("backbtn"), hub("ChangeCamera2"), hide(f"{c}/WeaponShop"), show(modes)],
@@ -788,11 +933,52 @@ def main_menu():
         instance("MenuVersusSearch"),
         instance("MenuNoInternet", overrides=clicks({
             "Frame/Ok": [hub("btnsound"), hide(f"{c}/NoInternet"), hub("resettimer")]})),
+        instance("MenuDailyReward", components=[{
+            "type": "DailyRewardManager", "TimeRemainingText": f"{DAILY}/Frame/NextReward/Countdown",
+            "reaminigTime": f"{DAILY}/Frame/NextReward", "ClaimBtn": f"{DAILY}/Frame/Claim",
+            "_dailyRewards": [f"{DAILY}/Frame/Tiles/Day{i}" for i in range(7)], "_Rewardbox": CHEST}],
+            overrides=clicks({"Frame/Claim": [hub("btnsound"), on("DailyRewardManager", "Claim", DAILY)],
+                              "Frame/Close": [hub("backbtn"), hide(DAILY)]})),
+        instance("MenuRewardChest", components=[{
+            "type": "RewardBox", "mRewardType": "coins", "cardsFoundText": f"{CHEST}/Frame/Counter",
+            "CharacterCard": f"{CHEST}/Frame/CharacterCard", "CoinsCard": f"{CHEST}/Frame/CoinsCard",
+            "XpCard": f"{CHEST}/Frame/XpCard", "TotalCashText": f"{CHEST}/Frame/Balance/Total",
+            "TotalCashText2": f"{CHEST}/Frame/Balance/Added", "highlightCash": f"{CHEST}/Frame/Balance/Highlight",
+            "OkBtn": f"{CHEST}/Frame/Ok"}],
+            overrides=clicks({"Frame/Ok": [hub("btnsound"), on("RewardBox", "OK", CHEST)]})),
+        instance("MenuSpinWheel", overrides={
+            **clicks({"Frame/FreeSpin": [hub("btnsound"), on("SpinManager", "UseFreeSpin", "/SpinManager")],
+                      "Frame/PaidSpin": [hub("btnsound"), on("SpinManager", "UsePaidSpin", "/SpinManager")],
+                      "Frame/Close": [hub("backbtn"), on("SpinManager", "CloseSpinPanel", "/SpinManager")],
+                      "Frame/VideoSpin": [hub("btnsound"), on("RewardedAdManager", "ShowRewardedAd", "/RewardAds", 5)],
+                      "Frame/Announce/Ok": [hub("btnsound"), hide(f"{SPIN}/Frame/Announce")]}),
+            "Frame/Wheel": {"components": [{
+                "type": "SpinWheel", "prize": WHEEL_PRIZES,
+                "animationCurves": [
+                    {"keys": [{"time": 0, "value": 0}, {"time": 0.25, "value": 0.55}, {"time": 0.6, "value": 0.9},
+                              {"time": 1, "value": 1}]},
+                    {"keys": [{"time": 0, "value": 0}, {"time": 0.15, "value": 0.4}, {"time": 0.5, "value": 0.85},
+                              {"time": 0.8, "value": 0.98}, {"time": 1, "value": 1}]}],
+                "_rewardSprites": [f"{SPIN}/Frame/Wheel/Slot{i}/Picture" for i in range(len(WHEEL_PRIZES))],
+                "_rewardTexts": [f"{SPIN}/Frame/Wheel/Slot{i}/Label" for i in range(len(WHEEL_PRIZES))],
+                "rewardPanel": f"{SPIN}/Frame/Announce", "rewardPanelsprite": f"{SPIN}/Frame/Announce/Picture",
+                "rewardPaneltext": f"{SPIN}/Frame/Announce/Text"}]}}),
+        instance("MenuRewardAdPanels"),
         instance("MenuBuyWarning"),
         instance("MenuLoadingScreen"),
         instance("MenuFocusHighlight"),
     ])
-    return {"objects": [instance("CoinService"), instance("AudioPlayer"), instance("AdsService"), manager,
+    spin_manager = node("SpinManager", [{
+        "type": "SpinManager", "FreeSpinBtn": f"{SPIN}/Frame/FreeSpin", "SpinBtn": f"{SPIN}/Frame/PaidSpin",
+        "timeText": f"{SPIN}/Frame/Time", "TimeToOpen": FREE_SPIN_MS, "_spinPanel": SPIN,
+        "_spinWheel": f"{SPIN}/Frame/Wheel"}])
+    reward_ads = node("RewardAds", [
+        {"type": "RewardedAdManager"},
+        {"type": "RewardAdPanels", "Reward": f"{c}/RewardAdPanels/Reward", "Skipped": f"{c}/RewardAdPanels/Skipped",
+         "Failed": f"{c}/RewardAdPanels/Failed", "Wheel": f"{SPIN}/Frame/Wheel",
+         "coinText": f"{c}/TopBar/CoinPill/Coins"}])
+    return {"objects": [instance("CoinService"), instance("AudioPlayer"), instance("AdsService"), manager, spin_manager,
+                        reward_ads,
                         instance("MenuStage"), canvas]}
 
 
@@ -822,6 +1008,8 @@ def outputs():
         "MenuSettings": settings_panel(), "MenuVersus": versus_panel(), "MenuVersusSearch": versus_search(),
         "MenuNoInternet": no_internet(), "MenuLoadingScreen": loading_screen(), "MenuBuyWarning": buy_warning(),
         "MenuFocusHighlight": focus_highlight(), "AdsService": ads_service(),
+        "MenuDailyReward": daily_panel(), "MenuRewardChest": reward_chest(), "MenuSpinWheel": wheel_panel(),
+        "MenuRewardAdPanels": ad_result_panels(),
     }
     files = {CONTENT / "prototypes" / f"{name}.json": generated(tree) for name, tree in prototypes.items()}
     files[CONTENT / "scenes" / "MainMenu.json"] = generated(main_menu())

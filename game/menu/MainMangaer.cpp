@@ -15,6 +15,7 @@
 namespace game {
 namespace {
 
+constexpr int DailyPanel = 0;
 constexpr int FighterPanel = 1;
 constexpr int ModePanel = 2;
 constexpr int UpgradePanel = 4;
@@ -59,6 +60,7 @@ void MainMangaer::describe(engine::TypeBuilder<MainMangaer>& type) {
         .field("intergertime", &MainMangaer::intergertime)
         .field("randomnumber", &MainMangaer::randomnumber)
         .field("audioplayer", &MainMangaer::audioplayer)
+        .field("dailyreward", &MainMangaer::dailyreward)
         .operation("ChangeCamera1", &MainMangaer::ChangeCamera1)
         .operation("ChangeCamera2", &MainMangaer::ChangeCamera2)
         .operation("charcterselectionactive", &MainMangaer::charcterselectionactive)
@@ -88,7 +90,10 @@ void MainMangaer::start() {
     else
         engine::log::warning(describeOwner(*this) + ": audioplayer is not set, so the menu has no music");
     Timer = 0.0f;
-    // The daily reward panel (index 0) keeps the state the scene gives it until the daily reward exists.
+    // With a day to claim the daily reward panel keeps the state the scene gives it; without one it is hidden.
+    if (DailyRewardManager* calendar = dailyreward.get()) {
+        if (!calendar->isRewardAvailable()) showPanel(DailyPanel, false);
+    }
 }
 
 void MainMangaer::showPanel(int index, bool shown) {

@@ -19,6 +19,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/progress/AudioPlayer.h"
+#include "game/rewards/DailyRewardManager.h"
 
 #include <string>
 #include <vector>
@@ -49,6 +50,7 @@ public:
     int randomnumber = 0;                          // the search's length in whole seconds, 3 to 9
     static inline engine::Handle<MainMangaer> instance;
     engine::Handle<AudioPlayer> audioplayer;       // starts the menu music
+    engine::Handle<DailyRewardManager> dailyreward;  // asked at start whether a day can be claimed
 
     // CM2 becomes live (CM1 priority 10, CM2 12); ChangeCamera2 the other way round.
     void ChangeCamera1();
