@@ -11,11 +11,17 @@ class GameSettings : public engine::Asset {
 public:
     static constexpr std::string_view typeName = "GameSettings";
     static void describe(engine::TypeBuilder<GameSettings>& type) {
+        // The ranges are what any game could mean: a volume is a factor from silence to full, and a time
+        // scale or frame rate outside them would freeze, hang or flood the game.
         type.field("timeScale", &GameSettings::timeScale)
+            .range(0, 100)
             .field("framerate", &GameSettings::framerate)
+            .range(1, 1000)
             .field("showFPSCounter", &GameSettings::showFPSCounter)
             .field("MusicVolume", &GameSettings::MusicVolume)
-            .field("SFXVolume", &GameSettings::SFXVolume);
+            .range(0, 1)
+            .field("SFXVolume", &GameSettings::SFXVolume)
+            .range(0, 1);
     }
 
     // The name the asset is loaded by.
