@@ -414,13 +414,14 @@ def waves(path, rng, kinds_per_wave):
     return children, wave_list
 
 
-LAST_BELT_WAVE_SIZE = 3
+# The last belt's waves grow no further than its first level's: three, three, four, four.
+LAST_BELT_WAVE_SIZES = [3, 3, 4, 4]
 
 
 def adventure_waves(belt_number, level, rng):
     """Belt 1 level 1 is two pairs of thugs; from there the waves, their sizes and the kinds grow with the belt
     and the level: two waves up to four, two enemies a wave up to four, tougher kinds joining belt by belt, and
-    three attackers at once instead of two on the last belt, whose waves stay at three."""
+    three attackers at once instead of two on the last belt, whose waves grow no further than its first level's."""
     index = (belt_number - 1) * LEVELS_PER_BELT + level - 1
     wave_count = 2 + index // 7
     kinds = ["Enemy0", "Enemy1", "Enemy3", "Enemy2", "Enemy4"][:belt_number + 1]
@@ -428,9 +429,9 @@ def adventure_waves(belt_number, level, rng):
     for k in range(wave_count):
         size = min(4, 2 + index // 8 + (k // 2 if index >= LEVELS_PER_BELT else 0))
         if belt_number == BELTS:
-            # Three attack at once on the last belt: its waves stay at three, which a fighter with the
-            # starting stats can beat; four of its kinds at once were too many.
-            size = min(size, LAST_BELT_WAVE_SIZE)
+            # Three attack at once on the last belt: a fighter with the starting stats beat its first
+            # level's waves, but four of its kinds in every wave were too many.
+            size = min(size, LAST_BELT_WAVE_SIZES[min(k, len(LAST_BELT_WAVE_SIZES) - 1)])
         if index == 0:
             result.append(["Enemy0"] * size)
         else:

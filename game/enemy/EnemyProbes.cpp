@@ -35,9 +35,11 @@ bool EnemyActions::IsGrounded() {
     if (!physics || !capsule) return isGrounded = true;
     const engine::Bounds bounds = capsule->bounds();
     const glm::vec3 top = bounds.center;
-    const glm::vec3 bottom = bounds.center + Down * std::max(bounds.extents.y - GroundProbeInset, 0.0f);
-    isGrounded = physics->checkCapsule(top, bottom, capsule->radius * GroundProbeWidth, CollisionLayer,
-                                       engine::QueryTriggers::Ignore);
+    // The narrower capsule's bottom reaches as deep under the feet as the body's width would.
+    const float radius = capsule->radius * GroundProbeWidth;
+    const float depth = std::max(bounds.extents.y - GroundProbeInset, 0.0f) + (capsule->radius - radius);
+    const glm::vec3 bottom = bounds.center + Down * depth;
+    isGrounded = physics->checkCapsule(top, bottom, radius, CollisionLayer, engine::QueryTriggers::Ignore);
     return isGrounded;
 }
 

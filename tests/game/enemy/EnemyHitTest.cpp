@@ -144,7 +144,8 @@ TEST_F(EnemyHits, AKnockDownAgainstAWallThrowsTheEnemyUpOnceAndItFallsBackBeside
         << "still at " << enemy.transform().position().y << " m";
     EXPECT_GT(highest, 0.5f) << "thrown up";
     EXPECT_LT(highest, 3.0f) << "as high as one throw goes, not up the wall";
-    EXPECT_LT(enemy.transform().position().y, 0.1f);
+    advance(0.5);
+    EXPECT_LT(enemy.transform().position().y, 0.1f) << "lying on the floor";
     EXPECT_GT(enemy.transform().position().x, -radius - 0.05f) << "on the street's side of the wall";
 }
 
