@@ -174,6 +174,21 @@ def bound(name, position, size):
             "components": [{"type": "BoxCollider", "size": size}]}
 
 
+# The inner faces of the invisible walls: the street the fighters can walk on.
+ROAD_INNER_Z = 5.4
+START_END_X, FAR_END_X = 17.8, -47.8
+BOUND_THICKNESS, BOUND_HEIGHT = 4.0, 4
+
+
+def wall(name, axis, inner_face, length, along=0.0):
+    """An invisible wall whose inner face stands at `inner_face` on `axis`, reaching away from the street."""
+    outward = 1.0 if inner_face > 0 else -1.0
+    middle = r2(inner_face + outward * BOUND_THICKNESS / 2)
+    if axis == "x":
+        return bound(name, [middle, BOUND_HEIGHT / 2, 0], [BOUND_THICKNESS, BOUND_HEIGHT, length])
+    return bound(name, [along, BOUND_HEIGHT / 2, middle], [length, BOUND_HEIGHT, BOUND_THICKNESS])
+
+
 def street():
     x, length = STREET_CENTER_X, STREET_LENGTH
     kerb, pavement = rgba(0.7, 0.7, 0.68), rgba(0.55, 0.55, 0.53)
@@ -195,11 +210,13 @@ def street():
             group("LaneMarks", None, [box("Mark", [mark_x, 0.005, 0], [2.5, 0.01, 0.18], rgba(0.95, 0.9, 0.7))
                                       for mark_x in LANE_MARK_XS]),
             group("Buildings", None, buildings),
-            # Invisible walls that keep the fighters on the road, between the start and the far end.
-            group("Bounds", None, [bound("Back", [x, 2, -5.6], [length, 4, 0.4]),
-                                   bound("Front", [x, 2, 5.6], [length, 4, 0.4]),
-                                   bound("StartEnd", [18, 2, 0], [0.4, 4, ROAD_WIDTH]),
-                                   bound("FarEnd", [-48, 2, 0], [0.4, 4, ROAD_WIDTH])]),
+            # Invisible walls that keep the fighters on the road, between the start and the far end. Each is
+            # thick, its inner face where the road ends: a body pushed into a thin wall (a fighter shoving an
+            # enemy, a knock-back) came out on its far side, where nobody could reach it again.
+            group("Bounds", None, [wall("Back", "z", -ROAD_INNER_Z, length, x),
+                                   wall("Front", "z", ROAD_INNER_Z, length, x),
+                                   wall("StartEnd", "x", START_END_X, ROAD_WIDTH),
+                                   wall("FarEnd", "x", FAR_END_X, ROAD_WIDTH)]),
         ],
     }
 
@@ -397,16 +414,24 @@ def waves(path, rng, kinds_per_wave):
     return children, wave_list
 
 
+# The last belt's waves grow no further than its first level's: three, three, four, four.
+LAST_BELT_WAVE_SIZES = [3, 3, 4, 4]
+
+
 def adventure_waves(belt_number, level, rng):
     """Belt 1 level 1 is two pairs of thugs; from there the waves, their sizes and the kinds grow with the belt
     and the level: two waves up to four, two enemies a wave up to four, tougher kinds joining belt by belt, and
-    three attackers at once instead of two on the last belt."""
+    three attackers at once instead of two on the last belt, whose waves grow no further than its first level's."""
     index = (belt_number - 1) * LEVELS_PER_BELT + level - 1
     wave_count = 2 + index // 7
     kinds = ["Enemy0", "Enemy1", "Enemy3", "Enemy2", "Enemy4"][:belt_number + 1]
     result = []
     for k in range(wave_count):
         size = min(4, 2 + index // 8 + (k // 2 if index >= LEVELS_PER_BELT else 0))
+        if belt_number == BELTS:
+            # Three attack at once on the last belt: a fighter with the starting stats beat its first
+            # level's waves, but four of its kinds in every wave were too many.
+            size = min(size, LAST_BELT_WAVE_SIZES[min(k, len(LAST_BELT_WAVE_SIZES) - 1)])
         if index == 0:
             result.append(["Enemy0"] * size)
         else:

@@ -15,6 +15,10 @@ constexpr glm::vec3 Up{0.0f, 1.0f, 0.0f};
 constexpr glm::vec3 Down{0.0f, -1.0f, 0.0f};
 constexpr glm::vec3 WorldX{1.0f, 0.0f, 0.0f};
 constexpr float GroundProbeInset = 0.1f;  // the ground capsule stops this far short of the bounds' bottom
+// The ground capsule is narrower than the body's, so that a wall it leans on (a knock-back into a corner pushes
+// it a little into the walls) is not taken for ground: a knock-down lifts the enemy for as long as it stands on
+// ground, and against a wall it rose up the wall and over it, out of the street.
+constexpr float GroundProbeWidth = 0.75f;
 constexpr float CliffProbeHeight = 0.3f;  // the cliff ray starts this high above the enemy's origin
 constexpr float CliffProbeLength = 1.0f;
 
@@ -31,8 +35,11 @@ bool EnemyActions::IsGrounded() {
     if (!physics || !capsule) return isGrounded = true;
     const engine::Bounds bounds = capsule->bounds();
     const glm::vec3 top = bounds.center;
-    const glm::vec3 bottom = bounds.center + Down * std::max(bounds.extents.y - GroundProbeInset, 0.0f);
-    isGrounded = physics->checkCapsule(top, bottom, capsule->radius, CollisionLayer, engine::QueryTriggers::Ignore);
+    // The narrower capsule's bottom reaches as deep under the feet as the body's width would.
+    const float radius = capsule->radius * GroundProbeWidth;
+    const float depth = std::max(bounds.extents.y - GroundProbeInset, 0.0f) + (capsule->radius - radius);
+    const glm::vec3 bottom = bounds.center + Down * depth;
+    isGrounded = physics->checkCapsule(top, bottom, radius, CollisionLayer, engine::QueryTriggers::Ignore);
     return isGrounded;
 }
 

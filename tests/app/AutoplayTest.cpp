@@ -10,6 +10,7 @@
 #include "game/enemy/EnemyAI.h"
 #include "game/enemy/TrainingDummy.h"
 #include "game/input/InputManager.h"
+#include "game/level/EnemyWaveSystem.h"
 #include "game/player/PlayerCombat.h"
 #include "game/unit/HealthSystem.h"
 #include "game/unit/UnitState.h"
@@ -44,6 +45,18 @@ protected:
         env.run(0.02);
     }
     static constexpr const char* LayoutWeapon = "/Modes/Adventure/Belt1/Level1/Weapon";
+    // The layout's waves put enemies on the street that a case does not place: the bot would fight them
+    // instead of doing what the case shows. Their units are switched off and the level left without waves, so
+    // nothing comes in, the bot has no boundary to walk into and no kill ends the level.
+    void switchOffWaves() {
+        game::EnemyWaveSystem* waves = game::EnemyWaveSystem::instance.get();
+        ASSERT_NE(waves, nullptr);
+        for (const game::EnemyWave& wave : waves->EnemyWaves)
+            for (const auto& unit : wave.EnemyList)
+                if (unit) unit->setActive(false);
+        waves->EnemyWaves.clear();
+        env.run(0.02);
+    }
 
     // Frames of 1/60 s with the bot answering each, until `done` holds or `seconds` have passed.
     template <class Done>
@@ -121,20 +134,20 @@ class AutoplayDefends : public AutoplayTest, public ::testing::WithParamInterfac
 TEST_P(AutoplayDefends, HoldsDefendWhileAnEnemyInFrontAttacksAtCloseRange) {
     const DefendCase& c = GetParam();
     removeLayoutPickups();
+    switchOffWaves();
     Autoplay bot(env.world, c.blockChance);
     bot.setEnabled(true);
     startLevel(bot);
+    // The enemy stands right in front of the fighter (which faces -x from the start) and winds up an attack at
+    // once, its decisions off so the attack lasts as long as the test says: the fighter is standing, not inside
+    // a punch chain no player could break off, and the bot's own punches cannot interrupt the wind-up first.
+    ASSERT_EQ(fighter().getComponent<game::PlayerCombat>()->currentDirection, game::DIRECTION::Right);
     engine::SceneObject& enemy = spawn("Enemy0", fighterAt() + glm::vec3(-1.2f, 0.0f, 0.0f));
     auto* ai = enemy.getComponent<game::EnemyAI>();
-    play(bot, 0.3);  // it turns to the enemy and starts on it
-    ASSERT_EQ(fighter().getComponent<game::PlayerCombat>()->currentDirection, game::DIRECTION::Right)
-        << Autoplay::intentName(bot.intent()) << " at " << fighterAt().x << " enemy at " << enemy.transform().position().x;
-    // The enemy winds up an attack (its decisions off, so the attack lasts as long as the test says).
     ai->setEnabled(false);
-    ASSERT_TRUE(playUntil(bot, 2.0, [&] { return fighterState() == game::UNITSTATE::IDLE; }));
     ai->enemyState = game::UNITSTATE::ATTACK;
     play(bot, 0.1);
-    EXPECT_EQ(bot.intent() == Intent::Defend, c.defends);
+    EXPECT_EQ(bot.intent() == Intent::Defend, c.defends) << Autoplay::intentName(bot.intent());
     EXPECT_EQ(fighterState() == game::UNITSTATE::DEFEND, c.defends);
     EXPECT_EQ(game::InputManager::defendKeyDown, c.defends);
     // The attack over, it lets go of defend.
@@ -150,6 +163,7 @@ INSTANTIATE_TEST_SUITE_P(BlockChance, AutoplayDefends,
 
 TEST_F(AutoplayTest, WalksToAHealthPackWhenHurtAndLeavesItWhenNot) {
     removeLayoutPickups();
+    switchOffWaves();
     Autoplay bot(env.world);
     bot.setEnabled(true);
     startLevel(bot);

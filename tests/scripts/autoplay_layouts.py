@@ -12,6 +12,7 @@ units, not a bonus level) cannot be won by anyone; it is reported and skipped. E
 won, but some have no win condition yet.
 """
 
+import concurrent.futures
 import json
 import os
 import re
@@ -135,18 +136,27 @@ def main():
         print("no such layout: " + ", ".join(sorted(wanted - {entry[0] for entry in all_layouts})))
         return 2
     lost, unwinnable = [], []
-    with tempfile.TemporaryDirectory() as work:
+    # Each layout plays in its own process with its own save folder, so they run side by side; the lines are
+    # printed in the layouts' order as each result in that order comes in.
+    workers = max(2, os.cpu_count() or 1)
+    with tempfile.TemporaryDirectory() as work, concurrent.futures.ThreadPoolExecutor(workers) as pool:
+        runs = []
         for name, mode, selections, layout in all_layouts:
+            condition = None if layout is None else win_condition(layout)
+            future = None
+            if condition is not None:
+                future = pool.submit(play, brawler, name, mode, selections, work)
+            runs.append((name, layout, condition, future))
+        for name, layout, condition, future in runs:
             if layout is None:
-                print(f"{name}: the controller names a layout that is not there")
+                print(f"{name}: the controller names a layout that is not there", flush=True)
                 lost.append(name)
                 continue
-            condition = win_condition(layout)
             if condition is None:
-                print(f"{name}: skipped, no win condition yet (no waves with units)")
+                print(f"{name}: skipped, no win condition yet (no waves with units)", flush=True)
                 unwinnable.append(name)
                 continue
-            won, what = play(brawler, name, mode, selections, work)
+            won, what = future.result()
             print(f"{name} ({condition}): {what}", flush=True)
             if not won:
                 lost.append(name)

@@ -122,6 +122,33 @@ TEST_F(EnemyHits, AKnockedDownEnemyTakesOnlyGroundAttacksEachRestartingItsWaitTh
     EXPECT_EQ(enemy.enemyState, UNITSTATE::IDLE);
 }
 
+// Knocked back into a wall it leans a little into it: the wall is no ground to be thrown up from again.
+TEST_F(EnemyHits, AKnockDownAgainstAWallThrowsTheEnemyUpOnceAndItFallsBackBesideTheWall) {
+    EnemyAI& enemy = standingEnemy();
+    const float radius = enemy.object().getComponent<engine::CapsuleCollider>()->radius;
+    engine::SceneObject& wall = world.createObject("Wall");
+    wall.setLayer(EnvironmentLayer);
+    wall.transform().localPosition = {-(radius - 0.02f) - 0.5f, 6.0f, 0.0f};
+    wall.addComponent<engine::BoxCollider>()->size = {1.0f, 12.0f, 6.0f};
+    advance(0.05);
+    DamageObject knockDown = blowFrom({1.0f, 0.0f, 0.0f});
+    knockDown.knockDown = true;
+    enemy.Hit(knockDown);
+    float highest = 0.0f;
+    ASSERT_TRUE(advanceUntil(
+        [&] {
+            highest = std::max(highest, enemy.transform().position().y);
+            return enemy.enemyState == UNITSTATE::KNOCKDOWNGROUNDED;
+        },
+        3.0))
+        << "still at " << enemy.transform().position().y << " m";
+    EXPECT_GT(highest, 0.5f) << "thrown up";
+    EXPECT_LT(highest, 3.0f) << "as high as one throw goes, not up the wall";
+    advance(0.5);
+    EXPECT_LT(enemy.transform().position().y, 0.1f) << "lying on the floor";
+    EXPECT_GT(enemy.transform().position().x, -radius - 0.05f) << "on the street's side of the wall";
+}
+
 TEST_F(EnemyHits, TheFighterPunchesAnEnemyLyingBeforeItWithAGroundPunch) {
     PlayerCombat& fighter = spawnFighter({0.0f, 0.0f, 15.0f});
     EnemyAI& enemy = spawnEnemy("Enemy", {0.0f, 0.0f, 0.0f}, [](EnemyAI& ai) { ai.KnockdownTimeout = 2.0f; });
