@@ -78,7 +78,9 @@ FocusNavigator::Commands FocusNavigator::readInput() {
         if (event.phase == PointerPhase::Down) commands.pointerDown = true;
     commands.confirm = input.getKeyDown("return") || input.getKeyDown("keypad enter") || input.getKeyDown("space") ||
                        listed(pad.wentDown, "a");
-    commands.cancel = input.getKeyDown("escape") || listed(pad.wentDown, "b");
+    commands.cancelByPad = listed(pad.wentDown, "b");
+    commands.cancel = input.getKeyDown("escape") || commands.cancelByPad;
+    commands.start = listed(pad.wentDown, "start");
 
     const double now = world().time().unscaledTime();
     Move pressed = keyDirection(input, &InputState::getKeyDown);
@@ -127,6 +129,12 @@ const UiElement* FocusNavigator::focusedElement() const {
     return element && pressableAt(*element) ? element : nullptr;
 }
 
+bool FocusNavigator::hasPressableStart() const {
+    for (const UiElement& element : scene_.elements())
+        if (element.object->getComponent<FocusStart>() && pressableAt(element)) return true;
+    return false;
+}
+
 const UiElement* FocusNavigator::startElement() const {
     const UiElement* marked = nullptr;
     const UiElement* topLeft = nullptr;
@@ -172,15 +180,17 @@ SceneObject* FocusNavigator::neighbour(Move move) {
     return best;
 }
 
-void FocusNavigator::pressCancel() {
+template <typename Marker>
+bool FocusNavigator::pressMarked() {
     const auto& elements = scene_.elements();
     for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
-        if (!it->object->getComponent<CancelButton>()) continue;
+        if (!it->object->getComponent<Marker>()) continue;
         auto* button = dynamic_cast<Button*>(pressableAt(*it));
         if (!button) continue;
         button->press();
-        return;
+        return true;
     }
+    return false;
 }
 
 void FocusNavigator::confirmFocused(const UiElement& element) {
@@ -188,13 +198,20 @@ void FocusNavigator::confirmFocused(const UiElement& element) {
 }
 
 void FocusNavigator::update() {
-    const Commands commands = readInput();
+    Commands commands = readInput();
     if (commands.pointerDown) showing = false;
     if (!commands.any() && !showing) {
         placeHighlight(nullptr);
         return;  // nothing to follow: no walk over the interface
     }
     scene_.recollect(world());
+    if (onlyOnPanels && !hasPressableStart()) {
+        if (!commands.start && (!commands.cancel || commands.cancelByPad)) commands = Commands{};
+        if (!commands.any()) {  // play: nothing to mark until a panel is up again
+            placeHighlight(nullptr);
+            return;
+        }
+    }
     const UiElement* current = focusedElement();
     if (!current) {
         current = startElement();
@@ -203,11 +220,16 @@ void FocusNavigator::update() {
     bool acted = false;
     if (commands.cancel) {
         showing = true;
-        pressCancel();
+        pressMarked<CancelButton>();
         acted = true;
-    } else if (commands.any() && !showing) {
+    } else if (commands.start) {
+        showing = true;
+        if (!pressMarked<FocusStart>()) pressMarked<CancelButton>();
+        acted = true;
+    } else if (commands.any() && !showing && !(pressOnFirstKey && commands.confirm)) {
         showing = true;  // the first key shows where the focus is, without acting
     } else if (current && commands.confirm) {
+        showing = true;
         confirmFocused(*current);
         acted = true;
     } else if (current && commands.move != Move::None) {

@@ -3,7 +3,8 @@
 // the `highlight` element over it. The arrow keys, the d-pad or the left stick move the focus to the nearest
 // pressable control in that direction; Enter, Space or A presses the focused button, and on a focused slider
 // left and right step its value. Escape or B presses the topmost pressable button marked CancelButton (a
-// panel's back control), whatever has the focus.
+// panel's back control), whatever has the focus. A gamepad's Start presses the topmost pressable button marked
+// FocusStart (a panel's main control), else the topmost pressable CancelButton.
 //
 // "Pressable" means what a pointer could press: shown, not covered, interactable (the rules of
 // UiSystem::checkPressable), so the keys reach nothing a player could not click. The focus shows only once a
@@ -35,6 +36,8 @@ public:
             .field("sliderStep", &FocusNavigator::sliderStep)
             .field("repeatDelay", &FocusNavigator::repeatDelay)
             .field("repeatInterval", &FocusNavigator::repeatInterval)
+            .field("pressOnFirstKey", &FocusNavigator::pressOnFirstKey)
+            .field("onlyOnPanels", &FocusNavigator::onlyOnPanels)
             .field("focused", &FocusNavigator::focused)
             .field("showing", &FocusNavigator::showing);
     }
@@ -46,6 +49,13 @@ public:
     float sliderStep = 0.05f;
     float repeatDelay = 0.4f;
     float repeatInterval = 0.12f;
+    // When set, the first confirm key presses at once instead of only showing the focus: for screens whose
+    // main control a player expects to take Enter straight away (a level's start panel).
+    bool pressOnFirstKey = false;
+    // When set, the arrows, the d-pad, the confirm keys and B act only while a pressable control is marked
+    // FocusStart (a panel is up); Escape and Start always act. For screens played with the same keys and
+    // buttons, where walking or jumping must not move or press the focus.
+    bool onlyOnPanels = false;
     // Run-time state, for scripts and tests: the control with the focus, and whether the focus shows.
     Handle<SceneObject> focused;
     bool showing = false;
@@ -63,8 +73,10 @@ private:
         Move move = Move::None;
         bool confirm = false;
         bool cancel = false;
+        bool cancelByPad = false;  // B, which a screen played with the pad may use for itself
+        bool start = false;
         bool pointerDown = false;
-        bool any() const { return move != Move::None || confirm || cancel; }
+        bool any() const { return move != Move::None || confirm || cancel || start; }
     };
 
     Commands readInput();
@@ -73,7 +85,10 @@ private:
     Selectable* pressableAt(const UiElement& element) const;
     const UiElement* focusedElement() const;
     const UiElement* startElement() const;
-    void pressCancel();
+    bool hasPressableStart() const;
+    // Presses the topmost pressable button carrying that marker; false when there is none.
+    template <typename Marker>
+    bool pressMarked();
     void confirmFocused(const UiElement& element);
     void placeHighlight(const UiElement* element);
 

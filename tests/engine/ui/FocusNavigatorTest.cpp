@@ -143,6 +143,61 @@ TEST_F(Focus, EscapeAndBPressTheTopmostPressableBackControl) {
     EXPECT_EQ(journal(), (std::vector<std::string>{"Close clicked", "Back clicked"}));
 }
 
+TEST_F(Focus, StartPressesTheMarkedMainControlElseTheBackControl) {
+    below->object().addComponent<CancelButton>();
+    pad("start");
+    EXPECT_EQ(journal(), std::vector<std::string>{"Below clicked"}) << "no main control: the way back";
+    right->object().addComponent<FocusStart>();
+    pad("start");
+    EXPECT_EQ(journal(), (std::vector<std::string>{"Below clicked", "Right clicked"}));
+}
+
+TEST_F(Focus, PressOnFirstKeyPressesTheStartAtOnce) {
+    navigator->pressOnFirstKey = true;
+    middle->object().addComponent<FocusStart>();
+    key("return");
+    EXPECT_EQ(journal(), std::vector<std::string>{"Middle clicked"});
+    EXPECT_TRUE(navigator->showing);
+}
+
+// With onlyOnPanels and no marked main control on screen (play), only Escape and Start reach the interface.
+struct QuietKeyCase {
+    bool pad;
+    const char* name;
+    const char* pressed;  // the button pressed, "" for none
+};
+class QuietWithoutPanel : public Focus, public ::testing::WithParamInterface<QuietKeyCase> {};
+
+TEST_P(QuietWithoutPanel, OnlyEscapeAndStartAct) {
+    navigator->onlyOnPanels = true;
+    navigator->pressOnFirstKey = true;
+    left->object().addComponent<CancelButton>();
+    const QuietKeyCase& c = GetParam();
+    c.pad ? pad(c.name) : key(c.name);
+    const std::string expected = c.pressed;
+    EXPECT_EQ(journal(), expected.empty() ? std::vector<std::string>{} : std::vector<std::string>{expected + " clicked"});
+    if (expected.empty()) {
+        EXPECT_FALSE(highlightShown());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, QuietWithoutPanel,
+                         ::testing::Values(QuietKeyCase{false, "escape", "Left"}, QuietKeyCase{true, "start", "Left"},
+                                           QuietKeyCase{true, "b", ""}, QuietKeyCase{true, "a", ""},
+                                           QuietKeyCase{false, "return", ""}, QuietKeyCase{false, "space", ""},
+                                           QuietKeyCase{false, "right", ""}, QuietKeyCase{true, "dpdown", ""}));
+
+TEST_F(Focus, OnlyOnPanelsNavigatesNormallyWhileAPanelIsUp) {
+    navigator->onlyOnPanels = true;
+    middle->object().addComponent<FocusStart>();
+    key("right");
+    key("right");
+    EXPECT_EQ(focusedName(), "Right");
+    pad("b");
+    pad("a");
+    EXPECT_EQ(journal(), std::vector<std::string>{"Right clicked"});
+}
+
 TEST_F(Focus, APointerGoingDownHidesTheFocus) {
     key("right");
     EXPECT_TRUE(highlightShown());
