@@ -13,6 +13,7 @@
 #include "game/pickups/HealthPickup.h"
 #include "game/pickups/WeaponPickup.h"
 #include "game/player/PlayerCombat.h"
+#include "game/props/DestructionandFallingController.h"
 #include "game/unit/DamageObject.h"
 #include "game/unit/HealthSystem.h"
 #include "game/unit/IDamagable.h"
@@ -208,9 +209,13 @@ Autoplay::Target Autoplay::nearestProp(glm::vec3 from) const {
     const int layer = world_.layers().nameToLayer("DestroyableObject");
     Target best;
     best.distance = std::numeric_limits<float>::max();
-    if (layer < 0) return best;
     forEachActiveObject(world_, [&](engine::SceneObject& object) {
-        if (object.layer() != layer || !object.getComponent<game::IDamagable<game::DamageObject>>()) return;
+        // A prop to smash: one on the props' layer that takes hits, or a shattering prop that is still whole
+        // (the street's props stand on the default layer).
+        const auto* shattering = object.getComponent<game::DestructionandFallingController>();
+        if (shattering && (shattering->timesShattered > 0 || shattering->fallingobject)) return;
+        if (!shattering && (object.layer() != layer || !object.getComponent<game::IDamagable<game::DamageObject>>()))
+            return;
         const auto* health = object.getComponent<game::HealthSystem>();
         if (health && health->isDead()) return;
         const glm::vec3 position = object.transform().position();
@@ -376,7 +381,6 @@ Autoplay::Target Autoplay::nearestOnLayer(std::string_view layerName, glm::vec3 
     const int layer = world_.layers().nameToLayer(layerName);
     Target best;
     best.distance = std::numeric_limits<float>::max();
-    if (layer < 0) return best;
     forEachActiveObject(world_, [&](engine::SceneObject& object) {
         if (object.layer() != layer) return;
         const glm::vec3 position = object.transform().position();
