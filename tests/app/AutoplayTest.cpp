@@ -6,6 +6,7 @@
 
 #include "app/Autoplay.h"
 #include "engine/anim/AnimationSystem.h"
+#include "engine/core/Handle.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/enemy/EnemyAI.h"
 #include "game/enemy/TrainingDummy.h"
@@ -170,13 +171,15 @@ TEST_F(AutoplayTest, WalksToAHealthPackWhenHurtAndLeavesItWhenNot) {
     auto* health = fighter().getComponent<game::HealthSystem>();
     engine::SceneObject& pack = spawn("PickupHealth", fighterAt() + glm::vec3(-4.0f, 0.0f, 0.5f));
     pack.setName("Pack");
+    const engine::Handle<engine::SceneObject> packStillThere = &pack;  // tests false once the pack is used up
     const glm::vec3 start = fighterAt();
 
     // Unhurt, and with nothing to fight, it stays.
     play(bot, 1.0);
     EXPECT_EQ(bot.intent(), Intent::Waiting);
     EXPECT_LT(glm::length(fighterAt() - start), 0.1f);
-    EXPECT_FALSE(pack.isDestroyPending());
+    ASSERT_TRUE(packStillThere);
+    EXPECT_FALSE(packStillThere->isDestroyPending());
 
     health->CurrentHp = 0.3f * health->MaxHp;
     const float hurt = health->CurrentHp;
