@@ -462,9 +462,10 @@ def layout(root_path, number, objective, price, palette, rng, back_count=8, fron
 # second level on, once the player has learnt to fight without them.
 FALLING_BOX_LEVELS = {1, 3}
 # In every belt (levels counted from 1): one bonus level, where the coins count and the countdown's end wins,
-# and one time-limit level, where the countdown's end loses. Their countdowns in seconds.
+# and one time-limit level, where the countdown's end loses. The bonus countdown in seconds; the time limit
+# grows with the level's enemies, so a crowded street is not lost to the clock alone.
 BONUS_LEVEL, BONUS_SECONDS = 3, 60.0
-TIME_LIMIT_LEVEL, TIME_LIMIT_SECONDS = 4, 120.0
+TIME_LIMIT_LEVEL, TIME_LIMIT_MINIMUM_SECONDS, TIME_LIMIT_SECONDS_PER_ENEMY = 4, 120.0, 15.0
 # Coins on each level; the bonus level has more. Belt 1 level 1 has none, it stays the plain first fight.
 COINS_PER_LEVEL, BONUS_COINS = 3, 8
 
@@ -475,14 +476,16 @@ def belt(number):
     levels = []
     for level in range(1, LEVELS_PER_BELT + 1):
         index = (number - 1) * LEVELS_PER_BELT + level - 1
+        wave_kinds = adventure_waves(number, level, rng)
+        time_limit = max(TIME_LIMIT_MINIMUM_SECONDS, TIME_LIMIT_SECONDS_PER_ENEMY * sum(map(len, wave_kinds)))
         # Only the first level keeps the practice corner: its dummies stand before the first wave's area.
         levels.append(layout(root, level, ADVENTURE_OBJECTIVES[level - 1], 100 + 20 * index,
                              PALETTES["adventure"], rng, practice=index == 0,
-                             wave_kinds=adventure_waves(number, level, rng), max_attackers=2 if number < BELTS else 3,
+                             wave_kinds=wave_kinds, max_attackers=2 if number < BELTS else 3,
                              falling_boxes=index in FALLING_BOX_LEVELS,
                              coin_count=0 if index == 0 else BONUS_COINS if level == BONUS_LEVEL else COINS_PER_LEVEL,
                              countdown=("bonus", BONUS_SECONDS) if level == BONUS_LEVEL else
-                             ("timelimit", TIME_LIMIT_SECONDS) if level == TIME_LIMIT_LEVEL else None))
+                             ("timelimit", time_limit) if level == TIME_LIMIT_LEVEL else None))
     return {
         "name": f"Belt{number}",
         "components": [{"type": "Beltlevelmanager",
