@@ -68,6 +68,8 @@ def fighter(index, hit_points, scale, walk, run, name):
             {"type": "UnitState"},
             {"type": "PlayerMovement", "walkSpeed": walk, "runSpeed": run, "CollisionLayer": ["Environment"]},
             combat,
+            # Counts the coins the fighter touches and frees the girl of a girl-mission level.
+            {"type": "TriggerCheck", "pickupEffect": "prototype:CoinPickupEffect"},
         ],
         "children": [
             {"prototype": f"FighterModel{index}", "name": "Model",

@@ -450,26 +450,49 @@ def monster_waves(number, rng):
     return result
 
 
+def coins(count):
+    """A row of coins down the middle of the street, the first a step ahead of the start point, so walking
+    straight on picks it up."""
+    near, far = FIGHT_X_RANGE
+    step = (near - far) / max(count, 1)
+    return [{"prototype": "Coin", "name": f"Coin{k + 1}",
+             "position": [r2(near + 2.0 - step * k), 0.6, 0]} for k in range(count)]
+
+
 def layout(root_path, number, objective, price, palette, rng, back_count=8, front_count=3, favour=None,
-           practice=False, wave_kinds=None, max_attackers=3, falling_boxes=False):
+           practice=False, wave_kinds=None, max_attackers=3, falling_boxes=False, coin_count=0, countdown=None):
+    """`countdown` is None, or ("bonus" | "timelimit", seconds): a bonus level's countdown ends it won, a
+    time-limit level's ends it lost."""
     path = f"{root_path}/Level{number}"
     wave_children, wave_list = waves(path, rng, wave_kinds) if wave_kinds else ([], [])
+    timing = {}
+    if countdown:
+        kind, seconds = countdown
+        timing = {"isbonuslevel" if kind == "bonus" else "istimelimitlevel": True, "Leveltime": seconds}
     return {
         "name": f"Level{number}",
         "active": False,
         "components": [{"type": "EnemyWaveSystem", "MaxAttackers": max_attackers, "EnemyWaves": wave_list,
                         "levelObjectivetext": objective, "PlayerPosition": f"{path}/PlayerPosition",
-                        "Levelprice": price, **({"fallingboxes": True} if falling_boxes else {})}],
+                        "Levelprice": price, **({"fallingboxes": True} if falling_boxes else {}), **timing}],
         "children": [
             {"name": "PlayerPosition", "position": START_POSITION, "rotation": START_ROTATION},
             group("Props", [0, 0, 0], props(rng, palette, back_count, front_count, favour)),
-        ] + (practice_corner(number) if practice else []) + wave_children,
+        ] + (practice_corner(number) if practice else []) + wave_children
+          + ([group("Coins", [0, 0, 0], coins(coin_count))] if coin_count else []),
     }
 
 
 # Adventure levels (counted from 0 across the belts) where boxes fall on the fighter every few seconds: from the
 # second level on, once the player has learnt to fight without them.
 FALLING_BOX_LEVELS = {1, 3}
+# In every belt (levels counted from 1): one bonus level, where the coins count and the countdown's end wins,
+# and one time-limit level, where the countdown's end loses. The bonus countdown in seconds; the time limit
+# grows with the level's enemies, so a crowded street is not lost to the clock alone.
+BONUS_LEVEL, BONUS_SECONDS = 3, 60.0
+TIME_LIMIT_LEVEL, TIME_LIMIT_MINIMUM_SECONDS, TIME_LIMIT_SECONDS_PER_ENEMY = 4, 120.0, 15.0
+# Coins on each level; the bonus level has more. Belt 1 level 1 has none, it stays the plain first fight.
+COINS_PER_LEVEL, BONUS_COINS = 3, 8
 
 
 def belt(number):
@@ -478,11 +501,16 @@ def belt(number):
     levels = []
     for level in range(1, LEVELS_PER_BELT + 1):
         index = (number - 1) * LEVELS_PER_BELT + level - 1
+        wave_kinds = adventure_waves(number, level, rng)
+        time_limit = max(TIME_LIMIT_MINIMUM_SECONDS, TIME_LIMIT_SECONDS_PER_ENEMY * sum(map(len, wave_kinds)))
         # Only the first level keeps the practice corner: its dummies stand before the first wave's area.
         levels.append(layout(root, level, ADVENTURE_OBJECTIVES[level - 1], 100 + 20 * index,
                              PALETTES["adventure"], rng, practice=index == 0,
-                             wave_kinds=adventure_waves(number, level, rng), max_attackers=2 if number < BELTS else 3,
-                             falling_boxes=index in FALLING_BOX_LEVELS))
+                             wave_kinds=wave_kinds, max_attackers=2 if number < BELTS else 3,
+                             falling_boxes=index in FALLING_BOX_LEVELS,
+                             coin_count=0 if index == 0 else BONUS_COINS if level == BONUS_LEVEL else COINS_PER_LEVEL,
+                             countdown=("bonus", BONUS_SECONDS) if level == BONUS_LEVEL else
+                             ("timelimit", time_limit) if level == TIME_LIMIT_LEVEL else None))
     return {
         "name": f"Belt{number}",
         "components": [{"type": "Beltlevelmanager",

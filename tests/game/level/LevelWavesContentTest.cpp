@@ -164,3 +164,54 @@ INSTANTIATE_TEST_SUITE_P(Layouts, ShippedDestruction, ::testing::Range(1, 6));
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// The events of the adventure layouts: every belt puts coins on the street, and has exactly one bonus level
+// (its countdown's end wins) and one time-limit level (its countdown's end loses), each with a countdown that
+// can run. Belt 1 level 1 stays the plain first fight.
+int coinsIn(engine::SceneObject& object, int coinLayer) {
+    int count = object.activeSelf() && object.layer() == coinLayer ? 1 : 0;
+    for (engine::SceneObject* child : object.children()) count += coinsIn(*child, coinLayer);
+    return count;
+}
+
+TEST(ShippedLevelEvents, EveryBeltHasCoinsOneBonusAndOneTimeLimitLevel) {
+    for (int belt = 1; belt <= 4; ++belt) {
+        SCOPED_TRACE("belt " + std::to_string(belt));
+        int coins = 0, bonus = 0, timeLimit = 0;
+        for (int level = 1; level <= 5; ++level) {
+            SCOPED_TRACE("level " + std::to_string(level));
+            LevelTestWorld env;
+            env.start("01_Game", 0, {0, belt, level, 0, 0});
+            ASSERT_EQ(env.loadError, "");
+            env.run(0.05);
+            const int coinLayer = env.world.layers().nameToLayer("Coin");
+            ASSERT_GE(coinLayer, 0);
+            const std::string layout = "/Modes/Adventure/Belt" + std::to_string(belt) + "/Level" + std::to_string(level);
+            const int levelCoins = coinsIn(env.at(layout), coinLayer);
+            coins += levelCoins;
+            const EnemyWaveSystem& waves = *env.at(layout).getComponent<EnemyWaveSystem>();
+            EXPECT_FALSE(waves.isbonuslevel && waves.istimelimitlevel);
+            if (waves.isbonuslevel || waves.istimelimitlevel) {
+                EXPECT_GT(waves.Leveltime, 0.0f) << "a countdown that can run";
+            }
+            if (waves.isbonuslevel) {
+                EXPECT_GT(levelCoins, 0) << "a bonus level has coins to count";
+            }
+            bonus += waves.isbonuslevel ? 1 : 0;
+            timeLimit += waves.istimelimitlevel ? 1 : 0;
+            if (belt == 1 && level == 1) {
+                EXPECT_EQ(levelCoins, 0);
+                EXPECT_FALSE(waves.isbonuslevel || waves.istimelimitlevel);
+            }
+        }
+        EXPECT_GT(coins, 0);
+        EXPECT_EQ(bonus, 1);
+        EXPECT_EQ(timeLimit, 1);
+    }
+}
+
+}  // namespace
+}  // namespace game::testing
