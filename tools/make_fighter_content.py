@@ -22,10 +22,10 @@ floor, planted feet touch it, and no bone turns more than 175 degrees between tw
 the short way round).
 """
 
-import json
 import math
 import sys
 
+import animation_json
 import generated_content
 
 # Below the content folder.
@@ -924,99 +924,18 @@ def check_models():
 # ----------------------------------------------------------------------------------------------------------------
 # Output.
 
-def number(v):
-    v = round(float(v), 4)
-    if v == 0:
-        return 0  # no "-0.0"
-    return int(v) if v == int(v) else v
-
-
-def tidy(value):
-    if isinstance(value, dict):
-        return {k: tidy(v) for k, v in value.items()}
-    if isinstance(value, (list, tuple)):
-        return [tidy(v) for v in value]
-    if isinstance(value, float) or (isinstance(value, int) and not isinstance(value, bool)):
-        return number(value)
-    return value
-
-
-def one_line(value):
-    return json.dumps(tidy(value), separators=(", ", ": "), ensure_ascii=False)
-
-
-def clip_json(clip):
-    lines = ["{", generated_content.note_line(__file__), f'  "length": {one_line(clip.length)},', f'  "loop": {one_line(clip.loop)},', '  "bones": {']
-    bone_blocks = []
-    for bone, path in BONES.items():
-        keys = []
-        constant = all(p.rotations[bone] == clip.keys[0][1].rotations[bone] for _, p in clip.keys)
-        if bone == "Hips":
-            constant = constant and len({(hips_height(p), p.shift[0], p.shift[2]) for _, p in clip.keys}) == 1
-        for t, pose in (clip.keys[:1] if constant else clip.keys):
-            key = {"time": t}
-            if bone == "Hips":
-                key["position"] = [pose.shift[0], hips_height(pose), pose.shift[2]]
-            key["rotation"] = list(pose.rotations[bone])
-            keys.append("      " + one_line(key))
-        bone_blocks.append(f'    "{path}": [\n' + ",\n".join(keys) + "\n    ]")
-    lines.append(",\n".join(bone_blocks))
-    lines.append("  }" + ("," if clip.events else ""))
-    if clip.events:
-        events = []
-        for t, op, arg in clip.events:
-            e = {"time": t, "operation": op}
-            if isinstance(arg, str):
-                e["string"] = arg
-            elif isinstance(arg, float):
-                e["float"] = arg
-            events.append("    " + one_line(e))
-        lines.append('  "events": [\n' + ",\n".join(events) + "\n  ]")
-    lines.append("}")
-    return "\n".join(lines) + "\n"
-
-
-def controller_json(controller):
-    parts = ["{", generated_content.note_line(__file__)]
-    for i, key in enumerate(("parameters", "states", "defaultState", "transitions")):
-        value = controller[key]
-        end = "," if i < 3 else ""
-        if isinstance(value, list):
-            body = ",\n".join("    " + one_line(v) for v in value)
-            parts.append(f'  "{key}": [\n{body}\n  ]{end}')
-        else:
-            parts.append(f'  "{key}": {one_line(value)}{end}')
-    parts.append("}")
-    return "\n".join(parts) + "\n"
-
-
-def tree_json(value, indent=0):
-    """Objects one key per line; components, vectors and colours on one line each."""
-    pad = "  " * indent
-    if isinstance(value, dict) and "type" not in value:
-        items = []
-        for k, v in value.items():
-            if k == "components":
-                body = ",\n".join(pad + "    " + one_line(c) for c in v)
-                items.append(f'{pad}  "{k}": [\n{body}\n{pad}  ]')
-            elif k == "children":
-                body = ",\n".join(pad + "    " + tree_json(c, indent + 2).lstrip() for c in v)
-                items.append(f'{pad}  "{k}": [\n{body}\n{pad}  ]')
-            else:
-                items.append(f'{pad}  "{k}": {one_line(v)}')
-        return pad + "{\n" + ",\n".join(items) + "\n" + pad + "}"
-    return pad + one_line(value)
+JSON = animation_json.Writer(__file__)
 
 
 def outputs(content):
     clips = make_clips()
     problems = check_clips(clips, content) + check_models()
-    files = {f"{CONTROLLER_DIR}/{CONTROLLER_NAME}.json": controller_json(make_controller())}
+    files = {f"{CONTROLLER_DIR}/{CONTROLLER_NAME}.json": JSON.controller_json(make_controller())}
     for name, clip in clips.items():
-        files[f"{CLIP_DIR}/{CLIP_PREFIX}{name}.json"] = clip_json(clip)
+        files[f"{CLIP_DIR}/{CLIP_PREFIX}{name}.json"] = JSON.clip_json(clip, BONES, hips_height)
     for index, fighter in enumerate(FIGHTERS):
         model = generated_content.stamped(build_model(fighter), __file__)
-        files[f"{PROTOTYPE_DIR}/FighterModel{index}.json"] = tree_json(model) + "\n"
+        files[f"{PROTOTYPE_DIR}/FighterModel{index}.json"] = JSON.tree_json(model) + "\n"
     return files, problems, clips
 
 
