@@ -12,6 +12,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/store/ProgressStore.h"
 #include "game/GameTypes.h"
+#include "game/unit/DamageObject.h"
 #include "support/TempFolder.h"
 
 #include <string>
@@ -23,6 +24,18 @@ constexpr int PlayerLayer = 8;
 constexpr int EnemyLayer = 9;
 constexpr int DestroyableLayer = 10;
 constexpr int EnvironmentLayer = 11;
+
+// An attack record whose hit box reaches 1 unit ahead, 1 unit up, 1 unit wide and high.
+inline DamageObject reachingAttack(const std::string& trigger, float damage, float duration) {
+    DamageObject d;
+    d.animTrigger = trigger;
+    d.damage = damage;
+    d.duration = duration;
+    d.CollSize = 1.0f;
+    d.collDistance = 1.0f;
+    d.collHeight = 1.0f;
+    return d;
+}
 
 class FightTestWorld {
 public:

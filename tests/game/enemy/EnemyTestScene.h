@@ -66,16 +66,9 @@ inline constexpr const char* IdleClip = R"({"length": 1.0, "loop": true})";
 inline constexpr const char* PunchClip = R"({"length": 0.4, "events": [{"time": 0.1, "operation": "Check4Hit"}]})";
 inline constexpr const char* DefendClip = R"({"length": 0.4, "events": [{"time": 0.3, "operation": "Ready"}]})";
 
-// An attack whose hit box reaches 1 unit ahead, 1 unit up, 1 unit wide and high.
+// The fight world's reaching attack with the enemies' default damage.
 inline DamageObject strike(const std::string& trigger, float damage = 2.0f, float duration = 0.5f) {
-    DamageObject d;
-    d.animTrigger = trigger;
-    d.damage = damage;
-    d.duration = duration;
-    d.CollSize = 1.0f;
-    d.collDistance = 1.0f;
-    d.collHeight = 1.0f;
-    return d;
+    return testsupport::reachingAttack(trigger, damage, duration);
 }
 
 // Every static the enemies and the fighter share goes back to the start of the program.

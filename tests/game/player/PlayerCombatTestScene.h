@@ -66,16 +66,10 @@ inline constexpr const char* IdleClip = R"({"length": 1.0, "loop": true})";
 inline constexpr const char* PunchClip = R"({"length": 0.4, "events": [
   {"time": 0.1, "operation": "Check4Hit"}, {"time": 0.3, "operation": "Ready"}]})";
 
-// An attack record with a hit box one unit ahead, one unit up, one unit wide and high.
+// The fight world's reaching attack with the fighter's default damage and a combo reset time of 0.5 s.
 inline DamageObject attack(const std::string& trigger, float damage = 1.0f, float duration = 0.5f) {
-    DamageObject d;
-    d.animTrigger = trigger;
-    d.damage = damage;
-    d.duration = duration;
+    DamageObject d = testsupport::reachingAttack(trigger, damage, duration);
     d.comboResetTime = 0.5f;
-    d.CollSize = 1.0f;
-    d.collDistance = 1.0f;
-    d.collHeight = 1.0f;
     return d;
 }
 
