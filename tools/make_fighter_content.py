@@ -22,11 +22,11 @@ floor, planted feet touch it, and no bone turns more than 175 degrees between tw
 the short way round).
 """
 
-import math
 import sys
 
 import animation_json
 import generated_content
+from model_parts import add, angle_between, capsule, mesh, obj, quat_from_euler, quat_mul, rotate
 
 # Below the content folder.
 CLIP_DIR = "animations/clips"
@@ -120,43 +120,6 @@ def shoulder_joint(fighter, side):
 
 def head_joint(fighter):
     return (0.0, fighter["torso"][1] + fighter["neck"], 0.0)
-
-
-# ----------------------------------------------------------------------------------------------------------------
-# Rotations as the engine reads them: Euler degrees [x, y, z], applied x first, then y, then z.
-
-def quat_from_euler(degrees):
-    hx, hy, hz = (math.radians(a) / 2 for a in degrees)
-    cx, cy, cz = math.cos(hx), math.cos(hy), math.cos(hz)
-    sx, sy, sz = math.sin(hx), math.sin(hy), math.sin(hz)
-    return (cx * cy * cz + sx * sy * sz,
-            sx * cy * cz - cx * sy * sz,
-            cx * sy * cz + sx * cy * sz,
-            cx * cy * sz - sx * sy * cz)
-
-
-def quat_mul(a, b):
-    aw, ax, ay, az = a
-    bw, bx, by, bz = b
-    return (aw * bw - ax * bx - ay * by - az * bz,
-            aw * bx + ax * bw + ay * bz - az * by,
-            aw * by - ax * bz + ay * bw + az * bx,
-            aw * bz + ax * by - ay * bx + az * bw)
-
-
-def rotate(q, v):
-    w, x, y, z = q
-    p = quat_mul(quat_mul(q, (0.0, v[0], v[1], v[2])), (w, -x, -y, -z))
-    return (p[1], p[2], p[3])
-
-
-def add(a, b):
-    return (a[0] + b[0], a[1] + b[1], a[2] + b[2])
-
-
-def angle_between(a, b):
-    dot = abs(sum(p * q for p, q in zip(a, b)))
-    return math.degrees(2 * math.acos(min(1.0, dot)))
 
 
 # ----------------------------------------------------------------------------------------------------------------
@@ -756,39 +719,7 @@ def make_controller():
 
 
 # ----------------------------------------------------------------------------------------------------------------
-# The models.
-
-def colour(rgb):
-    return [rgb[0], rgb[1], rgb[2], 1]
-
-
-def mesh(shape, rgb, offset=(0, 0, 0), **sizes):
-    m = {"type": "MeshRenderer", "shape": shape}
-    m.update({k: (list(v) if isinstance(v, tuple) else v) for k, v in sizes.items()})
-    if any(offset):
-        m["offset"] = list(offset)
-    m["material"] = {"color": colour(rgb)}
-    return m
-
-
-def capsule(rgb, length, radius, offset):
-    return mesh("Capsule", rgb, offset, radius=radius, height=round(length + radius, 4))
-
-
-def obj(name, position=(0, 0, 0), components=(), children=(), rotation=None, scale=None):
-    o = {"name": name}
-    if any(position):
-        o["position"] = list(position)
-    if rotation:
-        o["rotation"] = list(rotation)
-    if scale:
-        o["scale"] = list(scale)
-    if components:
-        o["components"] = list(components)
-    if children:
-        o["children"] = list(children)
-    return o
-
+# The models, from the primitive parts.
 
 def build_model(f):
     skin, top, pants, shoes = f["skin"], f["top"], f["pants"], f["shoes"]
