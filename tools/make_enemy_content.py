@@ -34,10 +34,11 @@ the audio player knows, and every attack trigger is a state of the controller.
 """
 
 import json
-import math
 import sys
 
+import animation_json
 import generated_content
+from model_parts import add, angle_between, capsule, mesh, obj, quat_from_euler, quat_mul, rotate
 
 # Below the content folder.
 CLIP_DIR = "animations/clips"
@@ -167,38 +168,6 @@ MONSTERS = [
 ]
 EYE_COLOUR = (0.9, 0.85, 0.2)
 HUMAN_EYES = (0.06, 0.05, 0.05)
-
-# ----------------------------------------------------------------------------------------------------------------
-# Rotations as the engine reads them: Euler degrees [x, y, z], applied x first, then y, then z.
-
-def quat_from_euler(degrees):
-    hx, hy, hz = (math.radians(a) / 2 for a in degrees)
-    cx, cy, cz = math.cos(hx), math.cos(hy), math.cos(hz)
-    sx, sy, sz = math.sin(hx), math.sin(hy), math.sin(hz)
-    return (cx * cy * cz + sx * sy * sz, sx * cy * cz - cx * sy * sz, cx * sy * cz + sx * cy * sz,
-            cx * cy * sz - sx * sy * cz)
-
-
-def quat_mul(a, b):
-    aw, ax, ay, az = a
-    bw, bx, by, bz = b
-    return (aw * bw - ax * bx - ay * by - az * bz, aw * bx + ax * bw + ay * bz - az * by,
-            aw * by - ax * bz + ay * bw + az * bx, aw * bz + ax * by - ay * bx + az * bw)
-
-
-def rotate(q, v):
-    w, x, y, zz = q
-    p = quat_mul(quat_mul(q, (0.0, v[0], v[1], v[2])), (w, -x, -y, -zz))
-    return (p[1], p[2], p[3])
-
-
-def add(a, b):
-    return (a[0] + b[0], a[1] + b[1], a[2] + b[2])
-
-
-def angle_between(a, b):
-    dot = abs(sum(p * q for p, q in zip(a, b)))
-    return math.degrees(2 * math.acos(min(1.0, dot)))
 
 
 def z(angle):
@@ -593,39 +562,7 @@ def make_controller():
 
 
 # ----------------------------------------------------------------------------------------------------------------
-# The models.
-
-def colour(rgb):
-    return [rgb[0], rgb[1], rgb[2], 1]
-
-
-def mesh(shape, rgb, offset=(0, 0, 0), **sizes):
-    m = {"type": "MeshRenderer", "shape": shape}
-    m.update({k: (list(v) if isinstance(v, tuple) else v) for k, v in sizes.items()})
-    if any(offset):
-        m["offset"] = list(offset)
-    m["material"] = {"color": colour(rgb)}
-    return m
-
-
-def capsule(rgb, length, radius, offset):
-    return mesh("Capsule", rgb, offset, radius=radius, height=round(length + radius, 4))
-
-
-def obj(name, position=(0, 0, 0), components=(), children=(), rotation=None, scale=None):
-    o = {"name": name}
-    if any(position):
-        o["position"] = list(position)
-    if rotation:
-        o["rotation"] = list(rotation)
-    if scale:
-        o["scale"] = list(scale)
-    if components:
-        o["components"] = list(components)
-    if children:
-        o["children"] = list(children)
-    return o
-
+# The models, from the primitive parts.
 
 def build_model(kind, monster):
     skin, top, pants, shoes = kind["skin"], kind["top"], kind["pants"], kind["shoes"]
@@ -920,107 +857,27 @@ def check_models():
 # ----------------------------------------------------------------------------------------------------------------
 # Output.
 
-def number(v):
-    v = round(float(v), 4)
-    if v == 0:
-        return 0
-    return int(v) if v == int(v) else v
-
-
-def tidy(value):
-    if isinstance(value, dict):
-        return {k: tidy(v) for k, v in value.items()}
-    if isinstance(value, (list, tuple)):
-        return [tidy(v) for v in value]
-    if isinstance(value, float) or (isinstance(value, int) and not isinstance(value, bool)):
-        return number(value)
-    return value
-
-
-def one_line(value):
-    return json.dumps(tidy(value), separators=(", ", ": "))
-
-
-def clip_json(clip):
-    lines = ["{", generated_content.note_line(__file__), f'  "length": {one_line(clip.length)},', f'  "loop": {one_line(clip.loop)},', '  "bones": {']
-    bone_blocks = []
-    for bone, path in BONES.items():
-        keys = []
-        constant = all(p.rotations[bone] == clip.keys[0][1].rotations[bone] for _, p in clip.keys)
-        if bone == "Hips":
-            constant = constant and len({(hips_height(p), p.shift[0], p.shift[2]) for _, p in clip.keys}) == 1
-        for t, pose in (clip.keys[:1] if constant else clip.keys):
-            key = {"time": t}
-            if bone == "Hips":
-                key["position"] = [pose.shift[0], hips_height(pose), pose.shift[2]]
-            key["rotation"] = list(pose.rotations[bone])
-            keys.append("      " + one_line(key))
-        bone_blocks.append(f'    "{path}": [\n' + ",\n".join(keys) + "\n    ]")
-    lines.append(",\n".join(bone_blocks))
-    lines.append("  }" + ("," if clip.events else ""))
-    if clip.events:
-        events = []
-        for t, op, arg in clip.events:
-            e = {"time": t, "operation": op}
-            if isinstance(arg, str):
-                e["string"] = arg
-            elif isinstance(arg, float):
-                e["float"] = arg
-            events.append("    " + one_line(e))
-        lines.append('  "events": [\n' + ",\n".join(events) + "\n  ]")
-    lines.append("}")
-    return "\n".join(lines) + "\n"
-
-
-def controller_json(controller):
-    parts = ["{", generated_content.note_line(__file__)]
-    for i, key in enumerate(("parameters", "states", "defaultState", "transitions")):
-        value = controller[key]
-        end = "," if i < 3 else ""
-        if isinstance(value, list):
-            body = ",\n".join("    " + one_line(v) for v in value)
-            parts.append(f'  "{key}": [\n{body}\n  ]{end}')
-        else:
-            parts.append(f'  "{key}": {one_line(value)}{end}')
-    parts.append("}")
-    return "\n".join(parts) + "\n"
-
-
-def tree_json(value, indent=0):
-    """Objects one key per line; components, vectors and colours on one line each."""
-    pad = "  " * indent
-    if isinstance(value, dict) and "type" not in value:
-        items = []
-        for k, v in value.items():
-            if k == "components":
-                body = ",\n".join(pad + "    " + one_line(c) for c in v)
-                items.append(f'{pad}  "{k}": [\n{body}\n{pad}  ]')
-            elif k == "children":
-                body = ",\n".join(pad + "    " + tree_json(c, indent + 2).lstrip() for c in v)
-                items.append(f'{pad}  "{k}": [\n{body}\n{pad}  ]')
-            else:
-                items.append(f'{pad}  "{k}": {one_line(v)}')
-        return pad + "{\n" + ",\n".join(items) + "\n" + pad + "}"
-    return pad + one_line(value)
+# The enemies' files have always escaped the dash in their note, and keep their bytes.
+JSON = animation_json.Writer(__file__, ascii_only=True)
 
 
 def unit_json(u):
     """A unit one component per block, its attack list one record a line."""
     def component(c):
         if "AttackList" not in c:
-            return "    " + one_line(c)
+            return "    " + JSON.one_line(c)
         fields = []
         for k, v in c.items():
             if k == "AttackList":
-                records = ",\n".join("        " + one_line(r) for r in v)
+                records = ",\n".join("        " + JSON.one_line(r) for r in v)
                 fields.append(f'      "{k}": [\n{records}\n      ]')
             else:
-                fields.append(f'      "{k}": {one_line(v)}')
+                fields.append(f'      "{k}": {JSON.one_line(v)}')
         return "    {\n" + ",\n".join(fields) + "\n    }"
-    lines = ["{", generated_content.note_line(__file__), f'  "name": {one_line(u["name"])},', f'  "tag": {one_line(u["tag"])},',
-             f'  "layer": {one_line(u["layer"])},', '  "components": [',
+    lines = ["{", generated_content.note_line(__file__), f'  "name": {JSON.one_line(u["name"])},', f'  "tag": {JSON.one_line(u["tag"])},',
+             f'  "layer": {JSON.one_line(u["layer"])},', '  "components": [',
              ",\n".join(component(c) for c in u["components"]), "  ],", '  "children": [',
-             ",\n".join("    " + one_line(c) for c in u["children"]), "  ]", "}"]
+             ",\n".join("    " + JSON.one_line(c) for c in u["children"]), "  ]", "}"]
     return "\n".join(lines) + "\n"
 
 
@@ -1037,13 +894,13 @@ def outputs(content):
     problems = (check_clips(clips, ENEMIES + MONSTERS) + check_attacks(clips) + check_sounds(clips, units, content) +
                 check_controller(controller, units) + check_models())
     stamped = lambda tree: generated_content.stamped(tree, __file__)  # noqa: E731
-    files = {f"{CONTROLLER_DIR}/{CONTROLLER_NAME}.json": controller_json(controller)}
+    files = {f"{CONTROLLER_DIR}/{CONTROLLER_NAME}.json": JSON.controller_json(controller)}
     for name, clip in clips.items():
-        files[f"{CLIP_DIR}/{CLIP_PREFIX}{name}.json"] = clip_json(clip)
+        files[f"{CLIP_DIR}/{CLIP_PREFIX}{name}.json"] = JSON.clip_json(clip, BONES, hips_height)
     for (kind, i, prefix, monster), u in zip(all_kinds(), units):
-        files[f"{PROTOTYPE_DIR}/{prefix}Model{i}.json"] = tree_json(stamped(build_model(kind, monster))) + "\n"
+        files[f"{PROTOTYPE_DIR}/{prefix}Model{i}.json"] = JSON.tree_json(stamped(build_model(kind, monster))) + "\n"
         files[f"{PROTOTYPE_DIR}/{prefix}{i}.json"] = unit_json(u)
-    files[f"{PROTOTYPE_DIR}/StreetGang.json"] = tree_json(stamped(street_gang())) + "\n"
+    files[f"{PROTOTYPE_DIR}/StreetGang.json"] = JSON.tree_json(stamped(street_gang())) + "\n"
     files[f"{ASSET_DIR}/{NAMES_ASSET}.json"] = json.dumps(stamped(names_asset()), indent=2, ensure_ascii=False) + "\n"
     return files, problems, units
 

@@ -87,4 +87,12 @@ nlohmann::json readContentJson(const std::string& path, std::size_t maxBytes) {
     return parseContentJson(text, path);
 }
 
+void dropGeneratorNote(nlohmann::json& document, const std::string& file) {
+    if (!document.is_object() || !document.contains("generatedBy")) return;
+    const nlohmann::json& note = document["generatedBy"];
+    if (!note.is_string() || note.get_ref<const std::string&>().empty())
+        throw ContentError(file, "", "generatedBy", "expected the text naming the tool that makes this file");
+    document.erase("generatedBy");
+}
+
 }  // namespace engine

@@ -22,4 +22,9 @@ nlohmann::json parseContentJson(std::string_view text, const std::string& file);
 // ContentError saying which.
 nlohmann::json readContentJson(const std::string& path, std::size_t maxBytes = 64u << 20);
 
+// A generated file (a scene, prototype or data asset) names the tool that writes it in a first key
+// "generatedBy": the note is for people editing content, so it is checked (the tool's name, non-empty text) and
+// dropped before the file is read. Anything else there is a ContentError naming the file and the key.
+void dropGeneratorNote(nlohmann::json& document, const std::string& file);
+
 }  // namespace engine

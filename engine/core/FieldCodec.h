@@ -41,16 +41,16 @@ class FieldCodec {
 public:
     virtual ~FieldCodec() = default;
     // A short name for messages: "int", "float", "string", "vec3", "reference to Text", "list of AudioItem".
-    virtual std::string typeName() const = 0;
+    [[nodiscard]] virtual std::string typeName() const = 0;
     // Reads the JSON value into the field; throws std::invalid_argument with a message on a wrong value.
     virtual void read(void* field, const nlohmann::json& value, ReadContext& context) const = 0;
     virtual void copy(void* destination, const void* source) const = 0;
     // Redirects references found in the table; only reference, list and record codecs do anything.
     virtual void remap(void* /*field*/, const RemapTable& /*table*/) const {}
     // The field as a plain value, for scalars, enums (their name) and references (the target's name).
-    virtual std::optional<FieldValue> value(const void* /*field*/) const { return std::nullopt; }
+    [[nodiscard]] virtual std::optional<FieldValue> value(const void* /*field*/) const { return std::nullopt; }
     // One step into a list (an index) or a record (a field name): the element's address and codec.
-    virtual std::pair<void*, const FieldCodec*> child(void* /*field*/, std::string_view /*step*/) const {
+    [[nodiscard]] virtual std::pair<void*, const FieldCodec*> child(void* /*field*/, std::string_view /*step*/) const {
         return {nullptr, nullptr};
     }
 };

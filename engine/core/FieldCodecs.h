@@ -28,26 +28,26 @@ class TypeInfo;
 template <class T>
 const TypeInfo& typeInfoOf();
 template <ReflectedField T>
-const FieldCodec& codecFor();
+[[nodiscard]] const FieldCodec& codecFor();
 struct FieldInfo;
 
 namespace codecs {
 
-std::string describeJson(const nlohmann::json& value);  // a short quote of a value for messages
+[[nodiscard]] std::string describeJson(const nlohmann::json& value);  // a short quote of a value for messages
 
 // The codecs of the plain values (int, float, bool, string, vec2 to vec4, rotation, layer mask).
-const FieldCodec& intCodec();
-const FieldCodec& floatCodec();
-const FieldCodec& boolCodec();
-const FieldCodec& stringCodec();
-const FieldCodec& vec2Codec();
-const FieldCodec& vec3Codec();
-const FieldCodec& vec4Codec();
-const FieldCodec& quatCodec();
-const FieldCodec& layerMaskCodec();
+[[nodiscard]] const FieldCodec& intCodec();
+[[nodiscard]] const FieldCodec& floatCodec();
+[[nodiscard]] const FieldCodec& boolCodec();
+[[nodiscard]] const FieldCodec& stringCodec();
+[[nodiscard]] const FieldCodec& vec2Codec();
+[[nodiscard]] const FieldCodec& vec3Codec();
+[[nodiscard]] const FieldCodec& vec4Codec();
+[[nodiscard]] const FieldCodec& quatCodec();
+[[nodiscard]] const FieldCodec& layerMaskCodec();
 
 // The index in `names` of the member the value names; throws std::invalid_argument listing the names otherwise.
-std::size_t readEnumName(const nlohmann::json& value, const std::string_view* names, std::size_t count);
+[[nodiscard]] std::size_t readEnumName(const nlohmann::json& value, const std::string_view* names, std::size_t count);
 
 // An enumeration, written by the name of its member.
 template <class E>
@@ -72,11 +72,11 @@ struct EnumCodec final : FieldCodec {
 };
 
 // The path a reference is written as, or nothing for null; throws std::invalid_argument for anything else.
-std::optional<std::string> readReferencePath(const nlohmann::json& value);
-std::string objectRefError(SceneObject& object, std::string_view componentName);
-std::string objectNameOf(const SceneObject* object);
-SceneObject* remapObject(const SceneObject* object, const RemapTable& table);
-Component* remapComponent(const Component* component, const RemapTable& table);
+[[nodiscard]] std::optional<std::string> readReferencePath(const nlohmann::json& value);
+[[nodiscard]] std::string objectRefError(SceneObject& object, std::string_view componentName);
+[[nodiscard]] std::string objectNameOf(const SceneObject* object);
+[[nodiscard]] SceneObject* remapObject(const SceneObject* object, const RemapTable& table);
+[[nodiscard]] Component* remapComponent(const Component* component, const RemapTable& table);
 
 // Looked up at instantiation, when SceneObject is complete.
 template <class T, class Object>
@@ -140,7 +140,7 @@ struct ListAccess {
 // Reads a JSON array into a list, element by element; an error names the element ("[2]: ...").
 void readList(void* list, const ListAccess& access, const nlohmann::json& value, ReadContext& context);
 // The index a step into a list names, written as digits ("0", "12"); `size` when it names no element.
-std::size_t parseIndex(std::string_view step, std::size_t size);
+[[nodiscard]] std::size_t parseIndex(std::string_view step, std::size_t size);
 
 // A list, written as a JSON array; an element is reached by its index ("AudioList.0").
 template <class E>
@@ -176,7 +176,7 @@ struct VectorCodec final : FieldCodec {
 void readRecord(const TypeInfo& type, void* record, const nlohmann::json& value, ReadContext& context);
 // Throws std::invalid_argument when the field, just read at `address`, holds a number outside its declared range.
 void checkRange(const FieldInfo& field, const void* address);
-std::pair<void*, const FieldCodec*> recordChild(const TypeInfo& type, void* record, std::string_view step);
+[[nodiscard]] std::pair<void*, const FieldCodec*> recordChild(const TypeInfo& type, void* record, std::string_view step);
 // Redirects the references of every field, whatever its kind.
 void remapRecord(const TypeInfo& type, void* record, const RemapTable& table);
 

@@ -1,6 +1,7 @@
 #include "engine/core/Resources.h"
 
 #include "engine/core/ContentError.h"
+#include "engine/core/ContentJson.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TreeReader.h"
@@ -28,15 +29,6 @@ private:
     Resources& resources_;
     const Layers& layers_;
 };
-
-// A generated file names the tool that makes it in a first key "generatedBy"; the note is for people editing
-// content, so it is checked and dropped before the file is read.
-void dropGeneratedBy(nlohmann::json& document, const std::string& file) {
-    if (!document.is_object() || !document.contains("generatedBy")) return;
-    if (!document["generatedBy"].is_string())
-        throw ContentError(file, "", "generatedBy", "expected the text naming the tool that makes this file");
-    document.erase("generatedBy");
-}
 
 bool isPlainName(std::string_view name) {
     // Names come from content and code, but never let one climb out of the content folder.
@@ -68,7 +60,7 @@ const SceneObject& Resources::prototype(std::string_view name) {
     } unmark{loading_, std::string(name)};
 
     auto json = TreeReader::parseFile(file);
-    dropGeneratedBy(json, file);
+    dropGeneratorNote(json, file);
     TreeReader reader(world_, file);
     reader.readRoot(json);
     reader.resolveReferences();
@@ -108,7 +100,7 @@ std::unique_ptr<Asset> Resources::readAsset(const nlohmann::json& json, const st
     asset->type_ = world_.types().find(typeName);
     auto fields = json;
     fields.erase("type");
-    dropGeneratedBy(fields, file);
+    dropGeneratorNote(fields, file);
     AssetReadContext context(*this, world_.layers());
     try {
         codecs::readRecord(*asset->type_, asset->type_->self(*asset), fields, context);

@@ -1,6 +1,7 @@
 #include "engine/core/SceneManager.h"
 
 #include "engine/core/ContentError.h"
+#include "engine/core/ContentJson.h"
 #include "engine/core/KeyValueStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Printable.h"
@@ -12,6 +13,14 @@
 #include <limits>
 
 namespace engine {
+
+struct SceneDocument {
+    nlohmann::json json;
+};
+
+SceneLoad::SceneLoad() = default;
+
+SceneLoad::~SceneLoad() = default;
 
 SceneManager::SceneManager(World& world) : world_(world) {}
 
@@ -70,23 +79,20 @@ bool SceneManager::work(SceneLoad& load, std::size_t budget) {
     try {
         if (load.stage_ == SceneLoad::Stage::Reading) {
             const std::string file = world_.resources().scenePath(load.scene_).string();
-            load.document_ = TreeReader::parseFile(file);
-            if (!load.document_.is_object() || !load.document_.contains("objects") ||
-                !load.document_["objects"].is_array())
+            nlohmann::json document = TreeReader::parseFile(file);
+            dropGeneratorNote(document, file);
+            if (!document.is_object() || !document.contains("objects") || !document["objects"].is_array())
                 throw ContentError(file, "", "objects", "a scene is an object with an \"objects\" array");
-            for (auto it = load.document_.begin(); it != load.document_.end(); ++it) {
-                // A generated scene names the tool that writes it in "generatedBy", for its readers.
-                if (it.key() == "generatedBy" && it.value().is_string() && !it.value().get<std::string>().empty())
-                    continue;
+            for (auto it = document.begin(); it != document.end(); ++it)
                 if (it.key() != "objects") throw ContentError(file, "", it.key(), "unknown key in a scene file");
-            }
+            load.document_ = std::make_unique<SceneDocument>(SceneDocument{std::move(document)});
             load.reader_ = std::make_unique<TreeReader>(world_, file);
             load.stage_ = SceneLoad::Stage::Building;
             load.progress_ = 0.1f;
             if (!load.immediate_) return true;  // reading the file was this frame's work
         }
         if (load.stage_ == SceneLoad::Stage::Building) {
-            const auto& roots = load.document_["objects"];
+            const auto& roots = load.document_->json["objects"];
             std::size_t spent = 0;
             while (load.nextRoot_ < roots.size() && spent < budget) spent += load.reader_->readRoot(roots[load.nextRoot_++]);
             load.progress_ = 0.1f + 0.8f * static_cast<float>(load.nextRoot_) / static_cast<float>(std::max<std::size_t>(roots.size(), 1));
@@ -122,7 +128,7 @@ void SceneManager::addSceneCheck(SceneCheck check) {
 void SceneManager::activate(SceneLoad& load) {
     auto tree = load.reader_->take();
     load.reader_.reset();
-    load.document_ = nullptr;
+    load.document_.reset();
     world_.destroySceneObjects();
     // A failed flush is logged where it failed, and its changes stay pending for the next one.
     static_cast<void>(world_.store().flush());

@@ -12,7 +12,6 @@
 #include "engine/core/Event.h"
 
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,12 +19,16 @@
 namespace engine {
 
 class SceneObject;
+struct SceneDocument;
 class TreeReader;
 class World;
 
 // A scene load in progress, as returned by loadSceneAsync.
 class SceneLoad {
 public:
+    SceneLoad();
+    ~SceneLoad();
+
     const std::string& scene() const { return scene_; }
     float progress() const { return progress_; }
     bool isDone() const { return done_; }
@@ -44,7 +47,7 @@ private:
     float progress_ = 0.0f;
     bool done_ = false;
     std::string error_;
-    nlohmann::json document_;
+    std::unique_ptr<SceneDocument> document_;  // the parsed file, while its objects are built
     std::size_t nextRoot_ = 0;
     std::unique_ptr<TreeReader> reader_;
 };

@@ -35,18 +35,7 @@ void TreeReader::fail(const std::string& field, const std::string& message) cons
 
 std::size_t TreeReader::readRoot(const json& object) {
     const std::size_t before = objects_.size();
-    if (object.is_object() && object.contains("generatedBy")) {
-        // A generated file names the tool that writes it, for its readers; the object itself goes without it.
-        if (!object["generatedBy"].is_string() || object["generatedBy"].get<std::string>().empty()) {
-            currentObject_ = "/";
-            fail("generatedBy", "expected the name of the tool that writes this file");
-        }
-        json rest = object;
-        rest.erase("generatedBy");
-        readObject(rest, nullptr);
-    } else {
-        readObject(object, nullptr);
-    }
+    readObject(object, nullptr);
     return objects_.size() - before;
 }
 

@@ -14,7 +14,7 @@
 //                "overrides": {"Model/Hand": {"active": false, "components": [...]}},
 //                "children": [...]}                                          added under the root
 // References:   "/Root/Child" (from the file's roots), "prototype:Name", or null.
-// A root object (a prototype file) may start with "generatedBy": "tools/NAME.py", the tool that writes it.
+// The file's own note "generatedBy" is dropped by whoever reads the file (dropGeneratorNote), before its roots.
 
 #include "engine/core/FieldCodec.h"
 

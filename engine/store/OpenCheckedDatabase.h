@@ -24,9 +24,9 @@ struct OpenProblem {
 // Opens (or creates) the database at `path`, runs the integrity check and verifies the schema before anything is
 // written, so a file that fails is left exactly as it was found. A sound file is then switched to WAL mode with
 // full syncs. Returns nullptr with the reason in `problem` when the file cannot be used.
-sqlite3* openCheckedDatabase(const std::filesystem::path& path, TableCreation creation, OpenProblem& problem);
+[[nodiscard]] sqlite3* openCheckedDatabase(const std::filesystem::path& path, TableCreation creation, OpenProblem& problem);
 
 // True when SQLite's result code means the file's contents are damaged, not that the file is out of reach.
-bool provesDamage(int resultCode);
+[[nodiscard]] bool provesDamage(int resultCode);
 
 }  // namespace engine

@@ -307,8 +307,9 @@ bool SqliteBackend::commit(const std::vector<StoreEntry>& changed) {
     }
     if (!committed) {
         if (sqlite3_get_autocommit(db_) == 0) {
-            std::string ignored;
-            execute(db_, "ROLLBACK", ignored);
+            // A transaction left open would refuse every later save, so a failed rollback is said too.
+            std::string rollbackProblem;
+            if (!execute(db_, "ROLLBACK", rollbackProblem)) problem += "; the rollback failed too: " + rollbackProblem;
         }
         log::error("progress store: cannot save " + std::to_string(changed.size()) + " changed keys to " +
                    quotedPath(path_) + " (" + problem + "); they stay pending");

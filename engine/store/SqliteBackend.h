@@ -27,15 +27,15 @@ public:
     SqliteBackend(const SqliteBackend&) = delete;
     SqliteBackend& operator=(const SqliteBackend&) = delete;
 
-    std::vector<StoreEntry> loadAll() override;
-    bool commit(const std::vector<StoreEntry>& changed) override;
+    [[nodiscard]] std::vector<StoreEntry> loadAll() override;
+    [[nodiscard]] bool commit(const std::vector<StoreEntry>& changed) override;
 
-    const std::filesystem::path& path() const { return path_; }
+    [[nodiscard]] const std::filesystem::path& path() const { return path_; }
     // The last good copy kept beside the database.
-    std::filesystem::path goodCopyPath() const;
+    [[nodiscard]] std::filesystem::path goodCopyPath() const;
     // How the file was found on opening, for the log and for tests.
     enum class OpenOutcome { Opened, Created, RecoveredFromGoodCopy, StartedEmptyAfterDamage };
-    OpenOutcome openOutcome() const { return outcome_; }
+    [[nodiscard]] OpenOutcome openOutcome() const { return outcome_; }
 
 private:
     // Throws std::runtime_error saying "the save folder is not writable" when no file can be created beside the
@@ -45,12 +45,13 @@ private:
     void createFresh();
     // Puts a copy of the good copy at the path and opens it; false (with the reason) when the good copy is
     // damaged. Throws std::runtime_error, leaving the good copy as it is, when it could not be tried.
-    bool restoreGoodCopy(OpenProblem& problem);
+    [[nodiscard]] bool restoreGoodCopy(OpenProblem& problem);
     // Replaces the good copy with the current database, never leaving it half-written; false when it failed.
+    // A failure is logged here and the previous copy stays, so callers may go on without looking.
     bool refreshGoodCopy();
 
     // The temporary files of this store (good copies being written) are named after it, one per writer.
-    std::filesystem::path temporaryBase() const;
+    [[nodiscard]] std::filesystem::path temporaryBase() const;
 
     std::filesystem::path path_;
     sqlite3* db_ = nullptr;

@@ -19,14 +19,14 @@ public:
     SqliteStatement& operator=(const SqliteStatement&) = delete;
 
     // True when the statement was prepared and no step has failed.
-    bool ok() const { return statement_ != nullptr && !failed_; }
+    [[nodiscard]] bool ok() const { return statement_ != nullptr && !failed_; }
     // The connection's latest error message, for log lines.
-    std::string errorMessage() const;
+    [[nodiscard]] std::string errorMessage() const;
 
     // Bindings use 1-based parameter indices, as SQLite does; false when the bind failed.
-    bool bindText(int index, std::string_view text);
-    bool bindInt(int index, std::int64_t value);
-    bool bindDouble(int index, double value);
+    [[nodiscard]] bool bindText(int index, std::string_view text);
+    [[nodiscard]] bool bindInt(int index, std::int64_t value);
+    [[nodiscard]] bool bindDouble(int index, double value);
 
     // Advances to the next row: true while a row is ready, false when done or on error (then ok() is false).
     bool step();
@@ -34,10 +34,10 @@ public:
     void reset();
 
     // The current row's columns (0-based). text() keeps embedded NUL bytes.
-    int columnType(int column) const;
-    std::int64_t columnInt(int column) const;
-    double columnDouble(int column) const;
-    std::string columnText(int column) const;
+    [[nodiscard]] int columnType(int column) const;
+    [[nodiscard]] std::int64_t columnInt(int column) const;
+    [[nodiscard]] double columnDouble(int column) const;
+    [[nodiscard]] std::string columnText(int column) const;
 
 private:
     sqlite3* db_;
@@ -46,6 +46,6 @@ private:
 };
 
 // Runs a statement that returns no rows of interest; false (and the reason in `error`) when it failed.
-bool execute(sqlite3* db, std::string_view sql, std::string& error);
+[[nodiscard]] bool execute(sqlite3* db, std::string_view sql, std::string& error);
 
 }  // namespace engine

@@ -1,35 +1,21 @@
 #pragma once
-// The layout controller of the destruction mode object. When that object becomes active it activates a
-// random environment, then the layout of the chosen destruction level (`DestructionMode.DeslevelNumber`, from 1),
-// and asks the level manager to place the fighter.
+// The layout controller of the destruction mode object: it starts the chosen destruction level
+// (`DestructionMode.DeslevelNumber`, from 1). See ModeLayout.
 
-#include "engine/core/Component.h"
-#include "engine/core/Handle.h"
 #include "engine/core/TypeBuilder.h"
-
-#include <vector>
-
-namespace engine {
-class SceneObject;
-}
+#include "game/level/ModeLayout.h"
+#include "game/progress/Selections.h"
 
 namespace game {
 
-class destructionmodeingame : public engine::Component {
+class destructionmodeingame : public ModeLayout {
 public:
     static constexpr std::string_view typeName = "destructionmodeingame";
-    static void describe(engine::TypeBuilder<destructionmodeingame>& type) {
-        type.field("Levels", &destructionmodeingame::Levels)
-            .field("randomenviroment", &destructionmodeingame::randomenviroment);
-    }
-
-    // The destruction level layouts, element = level number - 1.
-    std::vector<engine::Handle<engine::SceneObject>> Levels;
-    // The environments one of which is picked per level.
-    std::vector<engine::Handle<engine::SceneObject>> randomenviroment;
+    static void describe(engine::TypeBuilder<destructionmodeingame>& type) { type.inherit<ModeLayout>(); }
 
 protected:
-    void start() override;
+    int chosenLevel() const override { return selections::DestructionMode::DeslevelNumber; }
+    std::string_view numberName() const override { return "destruction level number"; }
 };
 
 }  // namespace game

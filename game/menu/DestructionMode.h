@@ -2,31 +2,17 @@
 // The destruction level list; its unlock key is "Deslvlunlock". See LevelList for the locks and the launch.
 
 #include "engine/core/TypeBuilder.h"
-#include "game/menu/LevelList.h"
+#include "game/menu/ModeLevelList.h"
 #include "game/progress/Selections.h"
-
-#include <vector>
 
 namespace game {
 
-class DestructionMode : public menu::LevelList, public selections::DestructionMode {
+class DestructionMode : public menu::ModeLevelList, public selections::DestructionMode {
 public:
     static constexpr std::string_view typeName = "DestructionMode";
-    static void describe(engine::TypeBuilder<DestructionMode>& type) {
-        type.field("DeslevelButtons", &DestructionMode::DeslevelButtons)
-            .field("DesLockedImg", &DestructionMode::DesLockedImg)
-            .operation("Select", &DestructionMode::Select);
-    }
-
-    std::vector<engine::Handle<engine::Button>> DeslevelButtons;         // in level order
-    std::vector<engine::Handle<engine::SceneObject>> DesLockedImg;  // parallel to DeslevelButtons
-
-    // DeslevelNumber := the level's number (from 1), then the level load.
-    void Select(int _levelNumber) { selectLevel(_levelNumber); }
+    static void describe(engine::TypeBuilder<DestructionMode>& type) { type.inherit<menu::ModeLevelList>(); }
 
 protected:
-    const std::vector<engine::Handle<engine::Button>>& buttons() const override { return DeslevelButtons; }
-    const std::vector<engine::Handle<engine::SceneObject>>& lockImages() const override { return DesLockedImg; }
     std::string unlockKey() const override;
     int& chosenLevel() override { return DeslevelNumber; }
 };

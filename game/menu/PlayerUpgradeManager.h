@@ -3,15 +3,15 @@
 // of damage, health and speed the price of every step, the amount each step adds and the value before any
 // step. A stat has as many steps as its price list has entries; its value list has at least as many.
 
-#include "engine/core/Asset.h"
 #include "engine/core/TypeBuilder.h"
+#include "game/menu/UpgradeLadder.h"
 
 #include <string>
 #include <vector>
 
 namespace game {
 
-class PlayerUpgradeManager : public engine::Asset {
+class PlayerUpgradeManager : public UpgradeLadders {
 public:
     static constexpr std::string_view typeName = "PlayerUpgradeManager";
     static void describe(engine::TypeBuilder<PlayerUpgradeManager>& type) {
@@ -42,9 +42,11 @@ public:
     int Initialvalofhealth = 0;
     float initailvalofspeed = 0.0f;
 
-    // What is wrong with the ladders (a value list shorter than its price list, a negative price); empty when
-    // they are sound.
-    std::string problem() const;
+    std::array<UpgradeLadder, Count> ladders() const override {
+        return {{{"the damage ladder", &PlayerDamage, LadderAmounts<float>{&damagevalues, Initalvalofdamage}},
+                 {"the health ladder", &PlayerHealth, LadderAmounts<int>{&healthvalues, Initialvalofhealth}},
+                 {"the speed ladder", &PlayerSpeed, LadderAmounts<float>{&speedvalues, initailvalofspeed}}}};
+    }
 };
 
 }  // namespace game

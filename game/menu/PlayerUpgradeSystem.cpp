@@ -7,7 +7,6 @@
 #include "engine/render/ParticleBurst.h"
 #include "engine/core/KeyValueStore.h"
 #include "game/level/SceneLists.h"
-#include "game/menu/BuyWarning.h"
 #include "game/menu/PlayerStatus.h"
 #include "game/progress/CurrencyManager.h"
 #include "game/progress/GlobalAudioPlayer.h"
@@ -21,30 +20,9 @@ using Stat = PlayerUpgradeSystem::Stat;
 
 constexpr double LevelUpSeconds = 1.0;
 
-// Per stat: its value key, its step key and its button.
-struct StatRow {
-    Stat stat;
-    std::string_view valueKey;
-    std::string_view stepKey;
-    int button;
-};
-
-constexpr StatRow Rows[] = {{Stat::Damage, keys::Playerdmglevel, keys::Playerdamage, 0},
-                            {Stat::Health, keys::Playerhealthlevel, keys::Playerhealth, 1},
-                            {Stat::Speed, keys::Playerspeedlevel, keys::Playerspeed, 2}};
-
-const StatRow& rowOf(Stat stat) { return Rows[static_cast<int>(stat)]; }
-
-const std::vector<int>& pricesOf(const PlayerUpgradeManager& ladder, Stat stat) {
-    switch (stat) {
-    case Stat::Damage: return ladder.PlayerDamage;
-    case Stat::Health: return ladder.PlayerHealth;
-    case Stat::Speed: break;
-    }
-    return ladder.PlayerSpeed;
-}
-
 int shownFighter() { return selections::characterSelection::currentPlayer; }
+
+int ladderIndex(Stat stat) { return static_cast<int>(stat); }
 
 }  // namespace
 
@@ -65,20 +43,16 @@ void PlayerUpgradeSystem::describe(engine::TypeBuilder<PlayerUpgradeSystem>& typ
         .operation("buttonon", &PlayerUpgradeSystem::buttonon);
 }
 
+PlayerUpgradeSystem::PlayerUpgradeSystem()
+    : shop_("fighter", PlayerUpgradeManager::typeName, keys::Player,
+            {{{keys::Playerdmglevel, keys::Playerdamage},
+              {keys::Playerhealthlevel, keys::Playerhealth},
+              {keys::Playerspeedlevel, keys::Playerspeed}}}) {}
+
 void PlayerUpgradeSystem::awake() {
     instance = this;
-    ladders_.clear();
-    for (const std::string& name : Upgrade) {
-        const auto* ladder = world().resources().load<PlayerUpgradeManager>(name);
-        if (!ladder) {
-            engine::log::error(describeOwner(*this) + ": Upgrade names \"" + name +
-                               "\", which is no PlayerUpgradeManager asset in content/assets");
-        } else if (const std::string problem = ladder->problem(); !problem.empty()) {
-            engine::log::error(describeOwner(*this) + ": the asset \"" + name + "\": " + problem);
-            ladder = nullptr;
-        }
-        ladders_.push_back(ladder);
-    }
+    shop_.loadAll(*this, Upgrade,
+                  [this](const std::string& name) { return world().resources().load<PlayerUpgradeManager>(name); });
     initialvalues();
     loadStepCounters();
 }
@@ -86,12 +60,7 @@ void PlayerUpgradeSystem::awake() {
 void PlayerUpgradeSystem::start() { onstartbuttonCheck(); }
 
 const PlayerUpgradeManager* PlayerUpgradeSystem::ladderOf(int fighter) const {
-    if (fighter < 0 || fighter >= static_cast<int>(ladders_.size())) {
-        engine::log::error(describeOwner(*this) + ": Upgrade has no ladder for fighter " + std::to_string(fighter) +
-                           " (it has " + std::to_string(ladders_.size()) + ")");
-        return nullptr;
-    }
-    return ladders_[static_cast<std::size_t>(fighter)];
+    return static_cast<const PlayerUpgradeManager*>(shop_.ladderOf(*this, fighter));
 }
 
 int& PlayerUpgradeSystem::counter(Stat stat) {
@@ -104,54 +73,17 @@ int& PlayerUpgradeSystem::counter(Stat stat) {
 }
 
 void PlayerUpgradeSystem::loadStepCounters() {
-    const engine::KeyValueStore& store = world().store();
-    for (const StatRow& row : Rows) counter(row.stat) = store.getInt(keys::indexed(row.stepKey, shownFighter()), 0);
+    for (const Stat stat : {Stat::Damage, Stat::Health, Stat::Speed})
+        counter(stat) = shop_.bought(world().store(), ladderIndex(stat), shownFighter());
 }
 
-void PlayerUpgradeSystem::initialvalues() {
-    const int p = shownFighter();
-    const PlayerUpgradeManager* ladder = ladderOf(p);
-    if (!ladder) return;
-    engine::KeyValueStore& store = world().store();
-    const std::string damage = keys::indexed(keys::Playerdmglevel, p);
-    const std::string health = keys::indexed(keys::Playerhealthlevel, p);
-    const std::string speed = keys::indexed(keys::Playerspeedlevel, p);
-    if (!store.hasKey(damage)) store.setFloat(damage, ladder->Initalvalofdamage);
-    if (!store.hasKey(health)) store.setInt(health, ladder->Initialvalofhealth);
-    if (!store.hasKey(speed)) store.setFloat(speed, ladder->initailvalofspeed);
-}
+void PlayerUpgradeSystem::initialvalues() { shop_.storeStarts(*this, world().store(), shownFighter()); }
 
-bool PlayerUpgradeSystem::isUnlocked(int _playerNo) const {
-    return world().store().getInt(keys::indexed(keys::Player, _playerNo), 0) == 1;
-}
+void PlayerUpgradeSystem::onstartbuttonCheck() { shop_.showButtons(*this, world().store(), shownFighter(), buttons); }
 
-bool PlayerUpgradeSystem::isMaxed(Stat stat, int _playerNo) const {
-    const PlayerUpgradeManager* ladder = ladderOf(_playerNo);
-    if (!ladder) return true;  // nothing to sell
-    const int bought = world().store().getInt(keys::indexed(rowOf(stat).stepKey, _playerNo), 0);
-    return bought >= static_cast<int>(pricesOf(*ladder, stat).size());
-}
+void PlayerUpgradeSystem::buttonoff() { UpgradeShop::setButtons(buttons, false); }
 
-void PlayerUpgradeSystem::setButtons(bool shown) {
-    for (const ObjectRef& button : buttons)
-        if (engine::SceneObject* target = button.get()) target->setActive(shown);
-}
-
-void PlayerUpgradeSystem::onstartbuttonCheck() {
-    setButtons(true);
-    const int p = shownFighter();
-    const bool owned = isUnlocked(p);
-    for (const StatRow& row : Rows) {
-        if (owned && !isMaxed(row.stat, p)) continue;
-        if (row.button < static_cast<int>(buttons.size()))
-            if (engine::SceneObject* button = buttons[static_cast<std::size_t>(row.button)].get())
-                button->setActive(false);
-    }
-}
-
-void PlayerUpgradeSystem::buttonoff() { setButtons(false); }
-
-void PlayerUpgradeSystem::buttonon() { setButtons(true); }
+void PlayerUpgradeSystem::buttonon() { UpgradeShop::setButtons(buttons, true); }
 
 void PlayerUpgradeSystem::Upgradedamage() { buy(Stat::Damage); }
 
@@ -160,47 +92,19 @@ void PlayerUpgradeSystem::Upgradedura() { buy(Stat::Health); }
 void PlayerUpgradeSystem::Upgradespeed() { buy(Stat::Speed); }
 
 void PlayerUpgradeSystem::buy(Stat stat) {
-    const int p = shownFighter();
-    const PlayerUpgradeManager* ladder = ladderOf(p);
-    if (!ladder) return;
-    const std::vector<int>& prices = pricesOf(*ladder, stat);
     int& step = counter(stat);
-    if (step < 0 || step >= static_cast<int>(prices.size())) {
-        engine::log::warning(describeOwner(*this) + ": fighter " + std::to_string(p) + " has no step " +
-                             std::to_string(step) + " on that ladder to sell");
-        return;
-    }
-    CurrencyManager* coins = CurrencyManager::instance.get();
-    if (!coins) {
-        engine::log::error(describeOwner(*this) + ": no CurrencyManager in play, so nothing can be bought");
-        return;
-    }
-    const int price = prices[static_cast<std::size_t>(step)];
-    if (coins->GetCoins() < price) {
-        startRoutine(menu::showBuyWarning(buyWarning));
-        return;
-    }
+    const auto sale = shop_.offer(*this, shownFighter(), ladderIndex(stat), step, buyWarning);
+    if (!sale) return;
     GlobalAudioPlayer::PlaySFX("itempur");
     startRoutine(levelUp());
-
-    engine::KeyValueStore& store = world().store();
-    const StatRow& row = rowOf(stat);
-    const std::string valueKey = keys::indexed(row.valueKey, p);
-    const auto index = static_cast<std::size_t>(step);
-    switch (stat) {
-    case Stat::Damage: store.setFloat(valueKey, store.getFloat(valueKey) + ladder->damagevalues[index]); break;
-    case Stat::Health: store.setInt(valueKey, store.getInt(valueKey) + ladder->healthvalues[index]); break;
-    case Stat::Speed: store.setFloat(valueKey, store.getFloat(valueKey) + ladder->speedvalues[index]); break;
-    }
-    ++step;
-    store.setInt(keys::indexed(row.stepKey, p), step);
+    shop_.climb(world().store(), *sale, step);
 
     if (PlayerStatus* status = PlayerStatus::instance.get())
         status->Updatesliderandtextforplayer();
     else
         engine::log::warning(describeOwner(*this) + ": no PlayerStatus in play, so the new values are not shown");
     onstartbuttonCheck();
-    coins->SubtractCoins(price);
+    sale->coins->SubtractCoins(sale->price);
 }
 
 engine::Routine PlayerUpgradeSystem::levelUp() {

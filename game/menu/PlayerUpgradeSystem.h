@@ -15,6 +15,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/TypeBuilder.h"
 #include "game/menu/PlayerUpgradeManager.h"
+#include "game/menu/UpgradeShop.h"
 
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@ class PlayerUpgradeSystem : public engine::Component {
 public:
     static constexpr std::string_view typeName = "PlayerUpgradeSystem";
     static void describe(engine::TypeBuilder<PlayerUpgradeSystem>& type);
+
+    PlayerUpgradeSystem();
 
     using ObjectRef = engine::Handle<engine::SceneObject>;
 
@@ -62,12 +65,9 @@ protected:
 private:
     void buy(Stat stat);
     int& counter(Stat stat);
-    bool isUnlocked(int _playerNo) const;
-    bool isMaxed(Stat stat, int _playerNo) const;
-    void setButtons(bool shown);
     engine::Routine levelUp();
 
-    std::vector<const PlayerUpgradeManager*> ladders_;  // loaded from Upgrade at awake
+    UpgradeShop shop_;  // the ladders, loaded from Upgrade at awake
 };
 
 }  // namespace game

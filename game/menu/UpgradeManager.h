@@ -3,15 +3,15 @@
 // damage, durability and speed the price of every step, the whole amount each step adds and the value before
 // any step. A value has as many steps as its price list has entries; its value list has at least as many.
 
-#include "engine/core/Asset.h"
 #include "engine/core/TypeBuilder.h"
+#include "game/menu/UpgradeLadder.h"
 
 #include <string>
 #include <vector>
 
 namespace game {
 
-class UpgradeManager : public engine::Asset {
+class UpgradeManager : public UpgradeLadders {
 public:
     static constexpr std::string_view typeName = "UpgradeManager";
     static void describe(engine::TypeBuilder<UpgradeManager>& type) {
@@ -44,8 +44,11 @@ public:
     int initialvaluedura = 0;
     int initialcaluespeed = 0;
 
-    // What is wrong with the ladders; empty when they are sound.
-    std::string problem() const;
+    std::array<UpgradeLadder, Count> ladders() const override {
+        return {{{"the damage ladder", &Weapondamegeprice, LadderAmounts<int>{&damagevalus, initialvaluedmg}},
+                 {"the durability ladder", &Weaponduraprice, LadderAmounts<int>{&duravalues, initialvaluedura}},
+                 {"the speed ladder", &Weaponspeedprice, LadderAmounts<int>{&speedvalues, initialcaluespeed}}}};
+    }
 };
 
 }  // namespace game

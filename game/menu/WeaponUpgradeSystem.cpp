@@ -6,7 +6,6 @@
 #include "engine/core/World.h"
 #include "engine/core/KeyValueStore.h"
 #include "game/level/SceneLists.h"
-#include "game/menu/BuyWarning.h"
 #include "game/menu/weaponstatusatstart.h"
 #include "game/progress/CurrencyManager.h"
 #include "game/progress/GlobalAudioPlayer.h"
@@ -18,38 +17,9 @@ namespace {
 
 using Value = WeaponUpgradeSystem::Value;
 
-struct ValueRow {
-    Value value;
-    std::string_view valueKey;
-    std::string_view stepKey;
-    int button;
-};
-
-constexpr ValueRow Rows[] = {{Value::Damage, keys::damage, keys::CurrentdmgLevel, 0},
-                             {Value::Durability, keys::dura, keys::CurrentduraLevel, 1},
-                             {Value::Speed, keys::speed, keys::CurrentspeedLevel, 2}};
-
-const ValueRow& rowOf(Value value) { return Rows[static_cast<int>(value)]; }
-
-const std::vector<int>& pricesOf(const UpgradeManager& ladder, Value value) {
-    switch (value) {
-    case Value::Damage: return ladder.Weapondamegeprice;
-    case Value::Durability: return ladder.Weaponduraprice;
-    case Value::Speed: break;
-    }
-    return ladder.Weaponspeedprice;
-}
-
-const std::vector<int>& stepsOf(const UpgradeManager& ladder, Value value) {
-    switch (value) {
-    case Value::Damage: return ladder.damagevalus;
-    case Value::Durability: return ladder.duravalues;
-    case Value::Speed: break;
-    }
-    return ladder.speedvalues;
-}
-
 int shownWeapon() { return selections::WeaponSelection::_currentWeapon; }
+
+int ladderIndex(Value value) { return static_cast<int>(value); }
 
 }  // namespace
 
@@ -69,20 +39,16 @@ void WeaponUpgradeSystem::describe(engine::TypeBuilder<WeaponUpgradeSystem>& typ
         .operation("buttonon", &WeaponUpgradeSystem::buttonon);
 }
 
+WeaponUpgradeSystem::WeaponUpgradeSystem()
+    : shop_("weapon", UpgradeManager::typeName, keys::Weapon,
+            {{{keys::damage, keys::CurrentdmgLevel},
+              {keys::dura, keys::CurrentduraLevel},
+              {keys::speed, keys::CurrentspeedLevel}}}) {}
+
 void WeaponUpgradeSystem::awake() {
     instance = this;
-    ladders_.clear();
-    for (const std::string& name : Upgrade) {
-        const auto* ladder = world().resources().load<UpgradeManager>(name);
-        if (!ladder) {
-            engine::log::error(describeOwner(*this) + ": Upgrade names \"" + name +
-                               "\", which is no UpgradeManager asset in content/assets");
-        } else if (const std::string problem = ladder->problem(); !problem.empty()) {
-            engine::log::error(describeOwner(*this) + ": the asset \"" + name + "\": " + problem);
-            ladder = nullptr;
-        }
-        ladders_.push_back(ladder);
-    }
+    shop_.loadAll(*this, Upgrade,
+                  [this](const std::string& name) { return world().resources().load<UpgradeManager>(name); });
     initialvaluesofweapons();
     loadStepCounters();
 }
@@ -90,12 +56,7 @@ void WeaponUpgradeSystem::awake() {
 void WeaponUpgradeSystem::start() { onstartbuttonCheck(); }
 
 const UpgradeManager* WeaponUpgradeSystem::ladderOf(int weapon) const {
-    if (weapon < 0 || weapon >= static_cast<int>(ladders_.size())) {
-        engine::log::error(describeOwner(*this) + ": Upgrade has no ladder for weapon " + std::to_string(weapon) +
-                           " (it has " + std::to_string(ladders_.size()) + ")");
-        return nullptr;
-    }
-    return ladders_[static_cast<std::size_t>(weapon)];
+    return static_cast<const UpgradeManager*>(shop_.ladderOf(*this, weapon));
 }
 
 int& WeaponUpgradeSystem::counter(Value value) {
@@ -108,53 +69,17 @@ int& WeaponUpgradeSystem::counter(Value value) {
 }
 
 void WeaponUpgradeSystem::loadStepCounters() {
-    const engine::KeyValueStore& store = world().store();
-    for (const ValueRow& row : Rows) counter(row.value) = store.getInt(keys::indexed(row.stepKey, shownWeapon()), 0);
+    for (const Value value : {Value::Damage, Value::Durability, Value::Speed})
+        counter(value) = shop_.bought(world().store(), ladderIndex(value), shownWeapon());
 }
 
-void WeaponUpgradeSystem::initialvaluesofweapons() {
-    const int w = shownWeapon();
-    const UpgradeManager* ladder = ladderOf(w);
-    if (!ladder) return;
-    engine::KeyValueStore& store = world().store();
-    const int starts[] = {ladder->initialvaluedmg, ladder->initialvaluedura, ladder->initialcaluespeed};
-    for (const ValueRow& row : Rows) {
-        const std::string key = keys::indexed(row.valueKey, w);
-        if (!store.hasKey(key)) store.setInt(key, starts[static_cast<int>(row.value)]);
-    }
-}
+void WeaponUpgradeSystem::initialvaluesofweapons() { shop_.storeStarts(*this, world().store(), shownWeapon()); }
 
-bool WeaponUpgradeSystem::isUnlocked(int _playerNo) const {
-    return world().store().getInt(keys::indexed(keys::Weapon, _playerNo), 0) == 1;
-}
+void WeaponUpgradeSystem::onstartbuttonCheck() { shop_.showButtons(*this, world().store(), shownWeapon(), buttons); }
 
-bool WeaponUpgradeSystem::isMaxed(Value value, int _playerNo) const {
-    const UpgradeManager* ladder = ladderOf(_playerNo);
-    if (!ladder) return true;
-    const int bought = world().store().getInt(keys::indexed(rowOf(value).stepKey, _playerNo), 0);
-    return bought >= static_cast<int>(pricesOf(*ladder, value).size());
-}
+void WeaponUpgradeSystem::buttonoff() { UpgradeShop::setButtons(buttons, false); }
 
-void WeaponUpgradeSystem::setButtons(bool shown) {
-    for (const ObjectRef& button : buttons)
-        if (engine::SceneObject* target = button.get()) target->setActive(shown);
-}
-
-void WeaponUpgradeSystem::onstartbuttonCheck() {
-    setButtons(true);
-    const int w = shownWeapon();
-    const bool owned = isUnlocked(w);
-    for (const ValueRow& row : Rows) {
-        if (owned && !isMaxed(row.value, w)) continue;
-        if (row.button < static_cast<int>(buttons.size()))
-            if (engine::SceneObject* button = buttons[static_cast<std::size_t>(row.button)].get())
-                button->setActive(false);
-    }
-}
-
-void WeaponUpgradeSystem::buttonoff() { setButtons(false); }
-
-void WeaponUpgradeSystem::buttonon() { setButtons(true); }
+void WeaponUpgradeSystem::buttonon() { UpgradeShop::setButtons(buttons, true); }
 
 void WeaponUpgradeSystem::Upgradedamage() { buy(Value::Damage); }
 
@@ -163,33 +88,11 @@ void WeaponUpgradeSystem::Upgradedura() { buy(Value::Durability); }
 void WeaponUpgradeSystem::Upgradespeed() { buy(Value::Speed); }
 
 void WeaponUpgradeSystem::buy(Value value) {
-    const int w = shownWeapon();
-    const UpgradeManager* ladder = ladderOf(w);
-    if (!ladder) return;
-    const std::vector<int>& prices = pricesOf(*ladder, value);
     int& step = counter(value);
-    if (step < 0 || step >= static_cast<int>(prices.size())) {
-        engine::log::warning(describeOwner(*this) + ": weapon " + std::to_string(w) + " has no step " +
-                             std::to_string(step) + " on that ladder to sell");
-        return;
-    }
-    CurrencyManager* coins = CurrencyManager::instance.get();
-    if (!coins) {
-        engine::log::error(describeOwner(*this) + ": no CurrencyManager in play, so nothing can be bought");
-        return;
-    }
-    const int price = prices[static_cast<std::size_t>(step)];
-    if (coins->GetCoins() < price) {
-        startRoutine(menu::showBuyWarning(buyWarning));
-        return;
-    }
+    const auto sale = shop_.offer(*this, shownWeapon(), ladderIndex(value), step, buyWarning);
+    if (!sale) return;
     GlobalAudioPlayer::PlaySFX("itempur");
-    engine::KeyValueStore& store = world().store();
-    const ValueRow& row = rowOf(value);
-    const std::string valueKey = keys::indexed(row.valueKey, w);
-    store.setInt(valueKey, store.getInt(valueKey) + stepsOf(*ladder, value)[static_cast<std::size_t>(step)]);
-    ++step;
-    store.setInt(keys::indexed(row.stepKey, w), step);
+    shop_.climb(world().store(), *sale, step);
 
     if (weaponstatusatstart* status = weaponstatusatstart::instance.get())
         status->Updatesliderandtext();
@@ -197,7 +100,7 @@ void WeaponUpgradeSystem::buy(Value value) {
         engine::log::warning(describeOwner(*this) +
                              ": no weaponstatusatstart in play, so the new values are not shown");
     onstartbuttonCheck();
-    coins->SubtractCoins(price);
+    sale->coins->SubtractCoins(sale->price);
 }
 
 }  // namespace game

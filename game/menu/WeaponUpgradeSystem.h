@@ -10,6 +10,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/TypeBuilder.h"
 #include "game/menu/UpgradeManager.h"
+#include "game/menu/UpgradeShop.h"
 
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@ class WeaponUpgradeSystem : public engine::Component {
 public:
     static constexpr std::string_view typeName = "WeaponUpgradeSystem";
     static void describe(engine::TypeBuilder<WeaponUpgradeSystem>& type);
+
+    WeaponUpgradeSystem();
 
     using ObjectRef = engine::Handle<engine::SceneObject>;
 
@@ -53,11 +56,8 @@ protected:
 private:
     void buy(Value value);
     int& counter(Value value);
-    bool isUnlocked(int _playerNo) const;
-    bool isMaxed(Value value, int _playerNo) const;
-    void setButtons(bool shown);
 
-    std::vector<const UpgradeManager*> ladders_;
+    UpgradeShop shop_;  // the ladders, loaded from Upgrade at awake
 };
 
 }  // namespace game

@@ -25,6 +25,7 @@
 
 #include <unistd.h>
 
+#include "support/CaseName.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
@@ -70,13 +71,7 @@ struct ContentDir : testsupport::TempFolder {
     ContentDir() : TempFolder("brawler-anim") {}
 };
 
-// Names each case of a parameterized test by its `name` member.
-struct CaseName {
-    template <class Case>
-    std::string operator()(const ::testing::TestParamInfo<Case>& test) const {
-        return test.param.name;
-    }
-};
+using CaseName = engine::testsupport::CaseName;
 
 // The rotation about y, in degrees, of a rotation that turns only about y.
 inline float yawDegrees(const glm::quat& rotation) {

@@ -28,6 +28,7 @@
 
 #include <unistd.h>
 
+#include "support/CaseName.h"
 #include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
@@ -164,13 +165,7 @@ inline Routine noteEvery(std::function<WaitFor()> makeWait, std::string entry) {
     }
 }
 
-// Names each case of a parameterized test by its `name` member.
-struct CaseName {
-    template <class Case>
-    std::string operator()(const ::testing::TestParamInfo<Case>& test) const {
-        return test.param.name;
-    }
-};
+using CaseName = engine::testsupport::CaseName;
 
 // A fresh folder of content for one test, removed with everything in it afterwards.
 struct ContentDir : testsupport::TempFolder {

@@ -22,6 +22,20 @@ constexpr const char* Note = R"("generatedBy": "tools/make_things.py — edit th
 class GeneratedFiles : public WorldTest {
 protected:
     GeneratedFiles() { world_.types().add<Tuning>(); }
+
+    // Reading the prototype and the asset `name` each fails on the note.
+    void expectNoteRefused(const std::string& name) {
+        for (const auto& read : std::vector<std::function<void()>>{
+                 [&] { world_.resources().prototype(name); }, [&] { world_.resources().requireAsset(name); }}) {
+            try {
+                read();
+                ADD_FAILURE() << "no error";
+            } catch (const ContentError& e) {
+                EXPECT_TRUE(e.file().ends_with(name + ".json")) << e.what();
+                EXPECT_EQ(e.field(), "generatedBy") << e.what();
+            }
+        }
+    }
 };
 
 TEST_F(GeneratedFiles, ANoteOfTheToolIsReadOverInPrototypesAndAssets) {
@@ -39,16 +53,20 @@ TEST_F(GeneratedFiles, ANoteOfTheToolIsReadOverInPrototypesAndAssets) {
 TEST_F(GeneratedFiles, ANoteThatIsNotTextIsAContentError) {
     content_.write("prototypes/Odd.json", R"({"generatedBy": 3, "name": "Odd"})");
     content_.write("assets/Odd.json", R"({"generatedBy": ["a tool"], "type": "Tuning"})");
-    for (const auto& read : std::vector<std::function<void()>>{
-             [&] { world_.resources().prototype("Odd"); }, [&] { world_.resources().requireAsset("Odd"); }}) {
-        try {
-            read();
-            ADD_FAILURE() << "no error";
-        } catch (const ContentError& e) {
-            EXPECT_TRUE(e.file().ends_with("Odd.json")) << e.what();
-            EXPECT_EQ(e.field(), "generatedBy") << e.what();
-        }
-    }
+    expectNoteRefused("Odd");
+}
+
+// Every kind of file takes the note by the same rule: an empty one names no tool.
+TEST_F(GeneratedFiles, AnEmptyNoteIsAContentErrorInEveryKindOfFile) {
+    content_.write("prototypes/Blank.json", R"({"generatedBy": "", "name": "Blank"})");
+    content_.write("assets/Blank.json", R"({"generatedBy": "", "type": "Tuning"})");
+    content_.write("scenes/Blank.json", R"({"generatedBy": "", "objects": []})");
+    world_.scenes().setBuildList({"Blank"});
+    expectNoteRefused("Blank");
+    LogCapture log;
+    const std::string error = world_.scenes().loadNow("Blank");
+    EXPECT_NE(error.find("Blank.json"), std::string::npos) << error;
+    EXPECT_NE(error.find("generatedBy"), std::string::npos) << error;
 }
 
 }  // namespace

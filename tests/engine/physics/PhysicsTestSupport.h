@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+#include "support/CaseName.h"
+
 namespace engine::testing {
 
 // Writes down the collision and trigger enters of its object: the other collider's object name, in order.
@@ -74,13 +76,7 @@ protected:
     void fixedUpdate() override { getComponent<Rigidbody>()->setVelocity(velocity); }
 };
 
-// Names each case of a parameterized test by its `name` member.
-struct CaseName {
-    template <class Case>
-    std::string operator()(const ::testing::TestParamInfo<Case>& test) const {
-        return test.param.name;
-    }
-};
+using CaseName = engine::testsupport::CaseName;
 
 class PhysicsTest : public ::testing::Test {
 public:  // the helpers are public so that tables of cases can build with them

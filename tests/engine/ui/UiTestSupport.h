@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/CaseName.h"
 #include "support/LogCapture.h"
 
 namespace engine::testing {
@@ -76,13 +77,7 @@ struct LogCapture : testsupport::LogCapture {
     std::size_t errorCount() const { return count(log::Level::Error); }
 };
 
-// Names each case of a parameterized test by its `name` member.
-struct CaseName {
-    template <class Case>
-    std::string operator()(const ::testing::TestParamInfo<Case>& test) const {
-        return test.param.name;
-    }
-};
+using CaseName = engine::testsupport::CaseName;
 
 class UiTest : public ::testing::Test {
 public:

@@ -1,25 +1,18 @@
 #pragma once
-// The scene the enemy tests fight in: a world with physics and animation over a private content folder (one small
-// controller for every unit), the project's layers and tags, a floor on "Environment", and units built like the
-// game's: enemies (capsule body, HealthSystem, EnemyAI, a model with an Animator and a UnitAnimator) and the
+// The scene the enemy tests fight in: the fight test world with one small controller for every unit in its
+// content folder, and units built like the game's: enemies (capsule body, HealthSystem, EnemyAI, a model with an Animator and a UnitAnimator) and the
 // fighter (capsule body, UnitState, HealthSystem, PlayerCombat and its model). Every static the enemies share
 // (the registry, the events, the selections) starts clean in each test.
 //
 // The controller's "Punch" state plays a clip whose impact event comes 0.1 s in, so an enemy's attack lands
 // through its own hit box as in the game; "Defend" plays a clip that ends the block with "Ready" at 0.3 s.
 
-#include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/store/ProgressStore.h"
-#include "game/GameTypes.h"
 #include "game/unit/HealthSystem.h"
 #include "game/input/InputManager.h"
 #include "game/player/PlayerCombat.h"
@@ -33,21 +26,20 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <filesystem>
-#include <fstream>
+#include "support/CaseName.h"
+#include "support/FightTestWorld.h"
+
 #include <functional>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 namespace game::enemy_testing {
 
-constexpr int PlayerLayer = 8;
-constexpr int EnemyLayer = 9;
-constexpr int DestroyableLayer = 10;
-constexpr int EnvironmentLayer = 11;
+using testsupport::DestroyableLayer;
+using testsupport::EnemyLayer;
+using testsupport::EnvironmentLayer;
+using testsupport::FightTestWorld;
+using testsupport::PlayerLayer;
 
 inline constexpr const char* UnitController = R"({
   "parameters": [
@@ -74,45 +66,9 @@ inline constexpr const char* IdleClip = R"({"length": 1.0, "loop": true})";
 inline constexpr const char* PunchClip = R"({"length": 0.4, "events": [{"time": 0.1, "operation": "Check4Hit"}]})";
 inline constexpr const char* DefendClip = R"({"length": 0.4, "events": [{"time": 0.3, "operation": "Ready"}]})";
 
-// A private content folder holding the controller, its clips and a names resource; removed afterwards.
-class UnitContent {
-public:
-    UnitContent() {
-        static std::atomic<int> counter{0};
-        path_ = std::filesystem::temp_directory_path() /
-                ("brawler-enemies-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        write("animations/controllers/TestUnit.json", UnitController);
-        write("animations/clips/TestIdle.json", IdleClip);
-        write("animations/clips/TestPunch.json", PunchClip);
-        write("animations/clips/TestDefend.json", DefendClip);
-    }
-    ~UnitContent() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    UnitContent(const UnitContent&) = delete;
-    UnitContent& operator=(const UnitContent&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-    void write(const std::string& relative, const std::string& text) const {
-        const auto file = path_ / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << text;
-    }
-
-private:
-    std::filesystem::path path_;
-};
-
-// An attack whose hit box reaches 1 unit ahead, 1 unit up, 1 unit wide and high.
+// The fight world's reaching attack with the enemies' default damage.
 inline DamageObject strike(const std::string& trigger, float damage = 2.0f, float duration = 0.5f) {
-    DamageObject d;
-    d.animTrigger = trigger;
-    d.damage = damage;
-    d.duration = duration;
-    d.CollSize = 1.0f;
-    d.collDistance = 1.0f;
-    d.collHeight = 1.0f;
-    return d;
+    return testsupport::reachingAttack(trigger, damage, duration);
 }
 
 // Every static the enemies and the fighter share goes back to the start of the program.
@@ -129,29 +85,16 @@ inline void resetStatics() {
     PlayerCombat::instace.reset();
 }
 
-class EnemyScene : public ::testing::Test {
+class EnemyScene : public ::testing::Test, public FightTestWorld {
 public:
-    EnemyScene() {
+    EnemyScene() : FightTestWorld("brawler-enemies") {
         resetStatics();
-        registerAllTypes(world.types());
-        world.setStore(store);
-        world.layers().setName(PlayerLayer, "Player");
-        world.layers().setName(EnemyLayer, "Enemy");
-        world.layers().setName(DestroyableLayer, "DestroyableObject");
-        world.layers().setName(EnvironmentLayer, "Environment");
-        world.tags().add("Enemy");
-        previousSink_ = engine::log::setSink([this](engine::log::Level, std::string_view line) {
-            logged.emplace_back(line);
-        });
-        engine::SceneObject& floor = world.createObject("Floor");
-        floor.setLayer(EnvironmentLayer);
-        floor.transform().localPosition = {0.0f, -0.5f, 0.0f};
-        floor.addComponent<engine::BoxCollider>()->size = {40.0f, 1.0f, 40.0f};
+        content.write("animations/controllers/TestUnit.json", UnitController);
+        content.write("animations/clips/TestIdle.json", IdleClip);
+        content.write("animations/clips/TestPunch.json", PunchClip);
+        content.write("animations/clips/TestDefend.json", DefendClip);
     }
-    ~EnemyScene() override {
-        engine::log::setSink(previousSink_);
-        resetStatics();
-    }
+    ~EnemyScene() override { resetStatics(); }
 
     // An enemy standing at `position` with one "Punch" attack, its AI on, no random values. `setup` changes the
     // AI before it awakes, as content would; the enemy has started when this returns.
@@ -227,11 +170,6 @@ public:
         return manager;
     }
 
-    // Frames of one physics step each, for at least `seconds` of game time.
-    void advance(double seconds) {
-        const double end = world.time().time() + seconds - 1e-9;
-        while (world.time().time() < end) world.frame(engine::Time::FixedStep);
-    }
     // Frames until `done` holds, at most `seconds` of game time; whether it held.
     bool advanceUntil(const std::function<bool()>& done, double seconds) {
         const double end = world.time().time() + seconds;
@@ -250,29 +188,8 @@ public:
         return d;
     }
 
-    bool loggedContaining(const std::string& fragment) const {
-        for (const auto& line : logged)
-            if (line.find(fragment) != std::string::npos) return true;
-        return false;
-    }
-
-    UnitContent content;
-    engine::ProgressStore store{std::make_unique<engine::MemoryBackend>()};
-    engine::World world{content.path()};
-    engine::PhysicsWorld physics{world};
-    engine::AnimationSystem animation{world};
-    std::vector<std::string> logged;
-
-private:
-    engine::log::Sink previousSink_;
 };
 
-// Names each case of a parameterized test by its `name` member.
-struct CaseName {
-    template <class Case>
-    std::string operator()(const ::testing::TestParamInfo<Case>& test) const {
-        return test.param.name;
-    }
-};
+using CaseName = engine::testsupport::CaseName;
 
 }  // namespace game::enemy_testing

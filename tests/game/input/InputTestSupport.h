@@ -20,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/CaseName.h"
+
 namespace game::testing {
 
 struct HeardDirection {
@@ -37,13 +39,7 @@ inline std::ostream& operator<<(std::ostream& out, const HeardAction& a) {
     return out << a.action << "/" << static_cast<int>(a.state);
 }
 
-// Names each case of a parameterized test by its `name` member.
-struct CaseName {
-    template <class Case>
-    std::string operator()(const ::testing::TestParamInfo<Case>& test) const {
-        return test.param.name;
-    }
-};
+using CaseName = engine::testsupport::CaseName;
 
 class InputTest : public ::testing::Test {
 public:

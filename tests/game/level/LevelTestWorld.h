@@ -26,7 +26,9 @@
 #include "game/progress/Selections.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
+
+#include "support/CaseName.h"
+#include "support/ContentCopy.h"
 
 #include <filesystem>
 #include <fstream>
@@ -128,38 +130,28 @@ inline const char* const FixtureScene = R"({"objects": [
 class LevelContent {
 public:
     static const std::filesystem::path& dir() {
-        static LevelContent content;
-        return content.dir_;
-    }
-    ~LevelContent() {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
+        static const LevelContent content;
+        return content.copy_.path();
     }
 
 private:
     LevelContent() {
-        dir_ = std::filesystem::temp_directory_path() / ("brawler-level-test-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::copy(BRAWLER_CONTENT_DIR, dir_, std::filesystem::copy_options::recursive);
-        write("prototypes/TestFighterA.json",
-              R"({"name": "TestFighterA", "tag": "Player", "components": [{"type": "HealthSystem", "MaxHp": 30}]})");
-        write("prototypes/TestFighterB.json",
-              R"({"name": "TestFighterB", "tag": "Player", "components": [{"type": "HealthSystem", "MaxHp": 45}]})");
-        write("prototypes/NoHealthFighter.json", R"({"name": "NoHealthFighter", "tag": "Player"})");
+        copy_.write("prototypes/TestFighterA.json",
+                    R"({"name": "TestFighterA", "tag": "Player", "components": [{"type": "HealthSystem", "MaxHp": 30}]})");
+        copy_.write("prototypes/TestFighterB.json",
+                    R"({"name": "TestFighterB", "tag": "Player", "components": [{"type": "HealthSystem", "MaxHp": 45}]})");
+        copy_.write("prototypes/NoHealthFighter.json", R"({"name": "NoHealthFighter", "tag": "Player"})");
         for (int i = 0; i < 4; ++i) {
             const std::string name = "Fighter" + std::to_string(i);
-            if (std::filesystem::exists(dir_ / "prototypes" / (name + ".json"))) continue;
-            write("prototypes/" + name + ".json",
-                  R"({"name": ")" + name + R"(", "tag": "Player", "components": [{"type": "HealthSystem", "MaxHp": )" +
-                      std::to_string(20 + 5 * i) + "}]}");
+            if (std::filesystem::exists(copy_ / ("prototypes/" + name + ".json"))) continue;
+            copy_.write("prototypes/" + name + ".json",
+                        R"({"name": ")" + name + R"(", "tag": "Player", "components": [{"type": "HealthSystem", "MaxHp": )" +
+                            std::to_string(20 + 5 * i) + "}]}");
         }
-        write("scenes/LevelFixture.json", FixtureScene);
-    }
-    void write(const std::string& relative, const std::string& text) const {
-        std::ofstream(dir_ / relative, std::ios::binary) << text;
+        copy_.write("scenes/LevelFixture.json", FixtureScene);
     }
 
-    std::filesystem::path dir_;
+    engine::testsupport::ContentCopy copy_{"brawler-level-test"};
 };
 
 // Captures log lines while it lives.
@@ -290,12 +282,6 @@ private:
     std::size_t adCallsSeen_ = 0;
 };
 
-// Names each case of a parameterized test by its `name` member.
-struct CaseName {
-    template <class Case>
-    std::string operator()(const ::testing::TestParamInfo<Case>& test) const {
-        return test.param.name;
-    }
-};
+using CaseName = engine::testsupport::CaseName;
 
 }  // namespace game::testing

@@ -22,7 +22,6 @@
 #include "game/ads/AdsManager.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -31,6 +30,8 @@
 #include <string>
 #include <vector>
 
+#include "support/CaseName.h"
+#include "support/ContentCopy.h"
 #include "support/LogCapture.h"
 
 namespace game::testing {
@@ -40,20 +41,13 @@ namespace game::testing {
 class MenuContent {
 public:
     static const std::filesystem::path& dir() {
-        static MenuContent content;
-        return content.dir_;
-    }
-    ~MenuContent() {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
+        static const MenuContent content;
+        return content.copy_.path();
     }
 
 private:
     MenuContent() {
-        dir_ = std::filesystem::temp_directory_path() / ("brawler-menu-test-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::copy(BRAWLER_CONTENT_DIR, dir_, std::filesystem::copy_options::recursive);
-        write("scenes/LoadingFixture.json", R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}],
+        copy_.write("scenes/LoadingFixture.json", R"({"objects": [{"name": "Canvas", "components": [{"type": "Canvas"}],
             "children": [
               {"name": "Bar", "components": [{"type": "RectTransform"}, {"type": "Slider", "interactable": false}]},
               {"name": "Percent", "components": [{"type": "RectTransform"}, {"type": "Text", "text": "--"}]},
@@ -62,16 +56,13 @@ private:
         std::string roots;
         for (int i = 0; i < 120; ++i)
             roots += std::string(i ? "," : "") + R"({"name": "Root)" + std::to_string(i) + R"("})";
-        write("scenes/ManyRoots.json", R"({"objects": [)" + roots + "]}");
-        write("assets/LinkBad.json", R"({"type": "UrlScriptable", "Url": "file:///etc/passwd", "icon": ""})");
-        write("assets/LadderShort.json", R"({"type": "PlayerUpgradeManager", "PlayerDamage": [100, 200],
+        copy_.write("scenes/ManyRoots.json", R"({"objects": [)" + roots + "]}");
+        copy_.write("assets/LinkBad.json", R"({"type": "UrlScriptable", "Url": "file:///etc/passwd", "icon": ""})");
+        copy_.write("assets/LadderShort.json", R"({"type": "PlayerUpgradeManager", "PlayerDamage": [100, 200],
                                             "damagevalues": [0.5]})");
     }
-    void write(const std::string& relative, const std::string& text) const {
-        std::ofstream(dir_ / relative, std::ios::binary) << text;
-    }
 
-    std::filesystem::path dir_;
+    engine::testsupport::ContentCopy copy_{"brawler-menu-test"};
 };
 
 class MenuTestWorld {
@@ -155,12 +146,6 @@ private:
     std::size_t clipsSeen_ = 0;
 };
 
-// Names each case of a parameterized test by its `name` member.
-struct CaseName {
-    template <class Case>
-    std::string operator()(const ::testing::TestParamInfo<Case>& test) const {
-        return test.param.name;
-    }
-};
+using CaseName = engine::testsupport::CaseName;
 
 }  // namespace game::testing

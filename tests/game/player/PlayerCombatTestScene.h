@@ -1,22 +1,15 @@
 #pragma once
-// The scene the fighter's attack tests play in: a world with physics and animation over a private content folder
-// (a small fighter controller), the project's layers, a floor on "Environment", a fighter built like the game's
-// (capsule body, UnitState, HealthSystem, PlayerCombat, and a model with an Animator and a UnitAnimator), and
+// The scene the fighter's attack tests play in: the fight test world with a small fighter controller in its
+// content folder, a fighter built like the game's (capsule body, UnitState, HealthSystem, PlayerCombat, and a model with an Animator and a UnitAnimator), and
 // training dummies as targets. Attacks are driven as in the game: presses through InputManager's action event,
 // impacts and move ends through the model's UnitAnimator, as the animation events call them.
 
-#include "engine/anim/AnimationSystem.h"
 #include "engine/anim/Animator.h"
-#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/store/ProgressStore.h"
-#include "game/GameTypes.h"
 #include "game/enemy/TrainingDummy.h"
 #include "game/input/InputManager.h"
 #include "game/player/PlayerCombat.h"
@@ -27,21 +20,20 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <filesystem>
-#include <fstream>
+#include "support/CaseName.h"
+#include "support/FightTestWorld.h"
+
 #include <functional>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 namespace game::attack_testing {
 
-constexpr int PlayerLayer = 8;
-constexpr int EnemyLayer = 9;
-constexpr int DestroyableLayer = 10;
-constexpr int EnvironmentLayer = 11;
+using testsupport::DestroyableLayer;
+using testsupport::EnemyLayer;
+using testsupport::EnvironmentLayer;
+using testsupport::FightTestWorld;
+using testsupport::PlayerLayer;
 
 // The fighter's controller: every parameter the combat code sets, an idle state, and a "ClipPunch" state whose
 // clip calls the impact at 0.1 s and the move's end at 0.3 s. The other attack triggers play nothing, so the
@@ -74,45 +66,10 @@ inline constexpr const char* IdleClip = R"({"length": 1.0, "loop": true})";
 inline constexpr const char* PunchClip = R"({"length": 0.4, "events": [
   {"time": 0.1, "operation": "Check4Hit"}, {"time": 0.3, "operation": "Ready"}]})";
 
-// A private content folder holding the controller and its clips, removed afterwards.
-class FighterContent {
-public:
-    FighterContent() {
-        static std::atomic<int> counter{0};
-        path_ = std::filesystem::temp_directory_path() /
-                ("brawler-attacks-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        write("animations/controllers/TestFighter.json", FighterController);
-        write("animations/clips/TestIdle.json", IdleClip);
-        write("animations/clips/TestPunch.json", PunchClip);
-    }
-    ~FighterContent() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    FighterContent(const FighterContent&) = delete;
-    FighterContent& operator=(const FighterContent&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-    // Writes a file below the folder, creating its folders.
-    void write(const std::string& relative, const std::string& text) const {
-        const auto file = path_ / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << text;
-    }
-
-private:
-    std::filesystem::path path_;
-};
-
-// An attack record with a hit box one unit ahead, one unit up, one unit wide and high.
+// The fight world's reaching attack with the fighter's default damage and a combo reset time of 0.5 s.
 inline DamageObject attack(const std::string& trigger, float damage = 1.0f, float duration = 0.5f) {
-    DamageObject d;
-    d.animTrigger = trigger;
-    d.damage = damage;
-    d.duration = duration;
+    DamageObject d = testsupport::reachingAttack(trigger, damage, duration);
     d.comboResetTime = 0.5f;
-    d.CollSize = 1.0f;
-    d.collDistance = 1.0f;
-    d.collHeight = 1.0f;
     return d;
 }
 
@@ -123,30 +80,16 @@ inline void resetStatics() {
     PlayerCombat::instace.reset();
 }
 
-class AttackScene : public ::testing::Test {
+class AttackScene : public ::testing::Test, public FightTestWorld {
 public:
-    AttackScene() {
+    AttackScene() : FightTestWorld("brawler-attacks") {
         resetStatics();
         selections::Beltselection::beltNum = 1;  // level index 0: hit points stay as set
-        registerAllTypes(world.types());
-        world.setStore(store);
-        world.layers().setName(PlayerLayer, "Player");
-        world.layers().setName(EnemyLayer, "Enemy");
-        world.layers().setName(DestroyableLayer, "DestroyableObject");
-        world.layers().setName(EnvironmentLayer, "Environment");
-        world.tags().add("Enemy");
-        previousSink_ = engine::log::setSink([this](engine::log::Level, std::string_view line) {
-            logged.emplace_back(line);
-        });
-        engine::SceneObject& floor = world.createObject("Floor");
-        floor.setLayer(EnvironmentLayer);
-        floor.transform().localPosition = {0.0f, -0.5f, 0.0f};
-        floor.addComponent<engine::BoxCollider>()->size = {40.0f, 1.0f, 40.0f};
+        content.write("animations/controllers/TestFighter.json", FighterController);
+        content.write("animations/clips/TestIdle.json", IdleClip);
+        content.write("animations/clips/TestPunch.json", PunchClip);
     }
-    ~AttackScene() override {
-        engine::log::setSink(previousSink_);
-        resetStatics();
-    }
+    ~AttackScene() override { resetStatics(); }
 
     // A fighter at the origin facing Right (towards -x), with a three-punch and a three-kick chain. `setup` may
     // change the combat component before it awakes, as scene data would; `healthFirst` puts the HealthSystem
@@ -198,35 +141,8 @@ public:
         world.frame(engine::Time::FixedStep);  // the combat code copies it in its frame update
     }
 
-    // Frames of one physics step each, for at least `seconds` of game time.
-    void advance(double seconds) {
-        const double end = world.time().time() + seconds - 1e-9;
-        while (world.time().time() < end) world.frame(engine::Time::FixedStep);
-    }
-
-    bool loggedContaining(const std::string& fragment) const {
-        for (const auto& line : logged)
-            if (line.find(fragment) != std::string::npos) return true;
-        return false;
-    }
-
-    FighterContent content;
-    engine::ProgressStore store{std::make_unique<engine::MemoryBackend>()};
-    engine::World world{content.path()};
-    engine::PhysicsWorld physics{world};
-    engine::AnimationSystem animation{world};
-    std::vector<std::string> logged;
-
-private:
-    engine::log::Sink previousSink_;
 };
 
-// Names each case of a parameterized test by its `name` member.
-struct CaseName {
-    template <class Case>
-    std::string operator()(const ::testing::TestParamInfo<Case>& test) const {
-        return test.param.name;
-    }
-};
+using CaseName = engine::testsupport::CaseName;
 
 }  // namespace game::attack_testing

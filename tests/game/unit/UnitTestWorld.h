@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+#include "support/CaseName.h"
+
 namespace game::testing {
 
 // A unit's logic (an enemy's actions): notes the messages "Death" and "Ready" and the impact, "CheckForHit".
@@ -65,13 +67,7 @@ public:
     const Weapon* GetCurrentWeapon() const override { return carried ? &*carried : nullptr; }
 };
 
-// Names each case of a parameterized test by its `name` member.
-struct CaseName {
-    template <class Case>
-    std::string operator()(const ::testing::TestParamInfo<Case>& test) const {
-        return test.param.name;
-    }
-};
+using CaseName = engine::testsupport::CaseName;
 
 // Prints a case by its name in failure messages.
 template <class Case>
