@@ -8,8 +8,8 @@ that instance them, content/scenes/Loading.json (build index 0) and content/scen
     MenuBeltLevels.json, MenuDestructionLevels.json, MenuMonsterLevels.json, MenuSettings.json,
     MenuVersus.json, MenuVersusSearch.json, MenuNoInternet.json, MenuLoadingScreen.json, MenuTopBar.json,
     MenuBuyWarning.json, MenuFocusHighlight.json, MenuDailyReward.json, MenuRewardChest.json,
-    MenuSpinWheel.json, MenuRewardAdPanels.json
-                                 the panels, their look and their own references
+    MenuSpinWheel.json           the panels, their look and their own references
+    RewardAdPanels.json          the notices after a rewarded video, shared with the level scene
     AdsService.json              the ad facade with the loading panel it shows before an interstitial
 
 The prototypes hold structure and look only; every button's calls and every reference from one panel to
@@ -963,7 +963,7 @@ def main_menu():
                 "_rewardTexts": [f"{SPIN}/Frame/Wheel/Slot{i}/Label" for i in range(len(WHEEL_PRIZES))],
                 "rewardPanel": f"{SPIN}/Frame/Announce", "rewardPanelsprite": f"{SPIN}/Frame/Announce/Picture",
                 "rewardPaneltext": f"{SPIN}/Frame/Announce/Text"}]}}),
-        instance("MenuRewardAdPanels"),
+        instance("RewardAdPanels"),
         instance("MenuBuyWarning"),
         instance("MenuLoadingScreen"),
         instance("MenuFocusHighlight"),
@@ -1009,7 +1009,7 @@ def outputs():
         "MenuNoInternet": no_internet(), "MenuLoadingScreen": loading_screen(), "MenuBuyWarning": buy_warning(),
         "MenuFocusHighlight": focus_highlight(), "AdsService": ads_service(),
         "MenuDailyReward": daily_panel(), "MenuRewardChest": reward_chest(), "MenuSpinWheel": wheel_panel(),
-        "MenuRewardAdPanels": ad_result_panels(),
+        "RewardAdPanels": ad_result_panels(),
     }
     files = {CONTENT / "prototypes" / f"{name}.json": generated(tree) for name, tree in prototypes.items()}
     files[CONTENT / "scenes" / "MainMenu.json"] = generated(main_menu())
