@@ -962,7 +962,7 @@ def main_menu():
                 "_rewardSprites": [f"{SPIN}/Frame/Wheel/Slot{i}/Picture" for i in range(len(WHEEL_PRIZES))],
                 "_rewardTexts": [f"{SPIN}/Frame/Wheel/Slot{i}/Label" for i in range(len(WHEEL_PRIZES))],
                 "rewardPanel": f"{SPIN}/Frame/Announce", "rewardPanelsprite": f"{SPIN}/Frame/Announce/Picture",
-                "rewardPaneltext": f"{SPIN}/Frame/Announce/Text"}]}}),
+                "rewardPaneltext": f"{SPIN}/Frame/Announce/Text", "buyWarning": f"{c}/BuyWarning"}]}}),
         instance("RewardAdPanels"),
         instance("MenuBuyWarning"),
         instance("MenuLoadingScreen"),
