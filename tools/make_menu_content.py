@@ -505,8 +505,11 @@ def settings_panel():
                  volume_slider(f"{name}Slider", path, (10, y), [{"type": "FocusStart"}] if i == 0 else []),
                  label(f"{name}Value", "75 %", (0.5, 0.5), (300, y), (110, 34), font=24, align="MiddleRight",
                        pivot=(1, 0.5))]
+    # Each link with its picture (tools/make_menu_sprites.py, named as its asset) left of its caption.
     links = [button(f"Link{caption.title()}", caption, (0.5, 0.5), (-212 + i * 212, -150), (192, 60), NAVY_LIGHT,
-                    font=22, extra=[{"type": "urlscript", "Urllist": asset}])
+                    font=22, caption_pos=(20, 0), extra=[{"type": "urlscript", "Urllist": asset}],
+                    children=[node("Icon", [rect((0, 0.5), (30, 0), (36, 36)),
+                                            image(YELLOW, raycast=False, sprite=asset)])])
              for i, (caption, asset) in enumerate(LINKS)]
     frame = node("Frame", [rect((0.5, 0.5), (0, -30), (700, 470)), image(NAVY)], [
         label("Title", "SETTINGS", (0.5, 1), (0, -40), (500, 54), font=38, color=YELLOW, outlined=True),
