@@ -96,18 +96,18 @@ def chunk(kind, body):
     return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
 
 
-def encode(picture):
+def encode(picture, tool=TOOL):
     width, height, rows = picture
     raw = b"".join(b"\x00" + row for row in rows)
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)) +
-            chunk(b"tEXt", b"generatedBy\x00" + TOOL.encode()) + chunk(b"IDAT", zlib.compress(raw, 9)) +
+            chunk(b"tEXt", b"generatedBy\x00" + tool.encode()) + chunk(b"IDAT", zlib.compress(raw, 9)) +
             chunk(b"IEND", b""))
 
 
-def made_here(path):
-    """True when the PNG's text chunk says this tool made it."""
+def made_here(path, tool=TOOL):
+    """True when the PNG's text chunk says `tool` made it."""
     try:
-        return b"tEXt" + b"generatedBy\x00" + TOOL.encode() in path.read_bytes()[:200]
+        return b"tEXt" + b"generatedBy\x00" + tool.encode() in path.read_bytes()[:200]
     except OSError:
         return False
 

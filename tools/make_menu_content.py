@@ -8,8 +8,8 @@ that instance them, content/scenes/Loading.json (build index 0) and content/scen
     MenuBeltLevels.json, MenuDestructionLevels.json, MenuMonsterLevels.json, MenuSettings.json,
     MenuVersus.json, MenuVersusSearch.json, MenuNoInternet.json, MenuLoadingScreen.json, MenuTopBar.json,
     MenuBuyWarning.json, MenuFocusHighlight.json, MenuDailyReward.json, MenuRewardChest.json,
-    MenuSpinWheel.json, MenuRewardAdPanels.json
-                                 the panels, their look and their own references
+    MenuSpinWheel.json           the panels, their look and their own references
+    RewardAdPanels.json          the notices after a rewarded video, shared with the level scene
     AdsService.json              the ad facade with the loading panel it shows before an interstitial
 
 The prototypes hold structure and look only; every button's calls and every reference from one panel to
@@ -505,8 +505,11 @@ def settings_panel():
                  volume_slider(f"{name}Slider", path, (10, y), [{"type": "FocusStart"}] if i == 0 else []),
                  label(f"{name}Value", "75 %", (0.5, 0.5), (300, y), (110, 34), font=24, align="MiddleRight",
                        pivot=(1, 0.5))]
+    # Each link with its picture (tools/make_menu_sprites.py, named as its asset) left of its caption.
     links = [button(f"Link{caption.title()}", caption, (0.5, 0.5), (-212 + i * 212, -150), (192, 60), NAVY_LIGHT,
-                    font=22, extra=[{"type": "urlscript", "Urllist": asset}])
+                    font=22, caption_pos=(20, 0), extra=[{"type": "urlscript", "Urllist": asset}],
+                    children=[node("Icon", [rect((0, 0.5), (30, 0), (36, 36)),
+                                            image(YELLOW, raycast=False, sprite=asset)])])
              for i, (caption, asset) in enumerate(LINKS)]
     frame = node("Frame", [rect((0.5, 0.5), (0, -30), (700, 470)), image(NAVY)], [
         label("Title", "SETTINGS", (0.5, 1), (0, -40), (500, 54), font=38, color=YELLOW, outlined=True),
@@ -962,8 +965,8 @@ def main_menu():
                 "_rewardSprites": [f"{SPIN}/Frame/Wheel/Slot{i}/Picture" for i in range(len(WHEEL_PRIZES))],
                 "_rewardTexts": [f"{SPIN}/Frame/Wheel/Slot{i}/Label" for i in range(len(WHEEL_PRIZES))],
                 "rewardPanel": f"{SPIN}/Frame/Announce", "rewardPanelsprite": f"{SPIN}/Frame/Announce/Picture",
-                "rewardPaneltext": f"{SPIN}/Frame/Announce/Text"}]}}),
-        instance("MenuRewardAdPanels"),
+                "rewardPaneltext": f"{SPIN}/Frame/Announce/Text", "buyWarning": f"{c}/BuyWarning"}]}}),
+        instance("RewardAdPanels"),
         instance("MenuBuyWarning"),
         instance("MenuLoadingScreen"),
         instance("MenuFocusHighlight"),
@@ -1009,7 +1012,7 @@ def outputs():
         "MenuNoInternet": no_internet(), "MenuLoadingScreen": loading_screen(), "MenuBuyWarning": buy_warning(),
         "MenuFocusHighlight": focus_highlight(), "AdsService": ads_service(),
         "MenuDailyReward": daily_panel(), "MenuRewardChest": reward_chest(), "MenuSpinWheel": wheel_panel(),
-        "MenuRewardAdPanels": ad_result_panels(),
+        "RewardAdPanels": ad_result_panels(),
     }
     files = {CONTENT / "prototypes" / f"{name}.json": generated(tree) for name, tree in prototypes.items()}
     files[CONTENT / "scenes" / "MainMenu.json"] = generated(main_menu())

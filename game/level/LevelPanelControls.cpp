@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "game/ads/RewardedVideos.h"
 #include "game/level/GameMangaer.h"
-#include "game/level/LevelRewardedAd.h"
 
 #include <string>
 
@@ -43,11 +43,11 @@ void LevelPanelControls::pausebutton() {
 }
 
 void LevelPanelControls::ShowRewardedAd(int Num) {
-    if (LevelRewardedAd* ads = LevelRewardedAd::instance.get())
-        ads->ShowRewardedAd(Num);
+    if (IRewardedVideos* videos = RewardedVideos::current())
+        videos->ShowRewardedAd(Num);
     else
         engine::log::error("LevelPanelControls on " + object().path() + ": a rewarded video (code " +
-                           std::to_string(Num) + ") was asked for, but there is no LevelRewardedAd in the scene");
+                           std::to_string(Num) + ") was asked for, but there is no RewardedAdManager in the scene");
 }
 
 }  // namespace game

@@ -2,8 +2,8 @@
 // Lets the controls of a panel prototype reach the level's manager and its rewarded videos. A prototype cannot
 // name an object of the scene it is placed in, so a panel's buttons bind to this component inside the panel:
 // each manager operation calls the one of the same name on the scene's GameMangaer, and ShowRewardedAd asks
-// the scene's LevelRewardedAd for the video of a reward code. With neither in play a press is logged and does
-// nothing.
+// the scene's rewarded videos (game/ads/RewardedVideos.h) for the video of a reward code. With neither in play a
+// press is logged and does nothing.
 
 #include "engine/core/Component.h"
 #include "engine/core/TypeBuilder.h"
@@ -37,7 +37,7 @@ public:
     void timeon();
     void resume();
     void pausebutton();
-    // The rewarded video of that reward code (see LevelRewardedAd).
+    // The rewarded video of that reward code (rewardcode in game/ads/RewardedVideos.h).
     void ShowRewardedAd(int Num);
 
 private:

@@ -11,7 +11,6 @@
 #include "game/level/GameOverScrn.h"
 #include "game/level/GirlDancing.h"
 #include "game/level/LevelPanelControls.h"
-#include "game/level/LevelRewardedAd.h"
 #include "game/level/Multiplayeringame.h"
 #include "game/level/PanelSwitch.h"
 #include "game/level/PauseOnFocusLoss.h"
@@ -36,7 +35,6 @@ void registerLevelTypes(engine::TypeRegistry& types) {
     types.add<GameOverScrn>();
     types.add<GirlDancing>();
     types.add<LevelPanelControls>();
-    types.add<LevelRewardedAd>();
     types.add<TimeManager>();
     types.add<TriggerCheck>();
 }

@@ -1,19 +1,11 @@
 #pragma once
-// The notice that coins are short, shared by the shops and the upgrade panels: the sound "Sorrysound", and the
-// panel's buyWarning object shown for one second of game time. Runs may overlap; each hides the notice one
-// second after its own start.
+// The shops' name for the buy warning, which lives with the coin service (game/progress/BuyWarning.h).
 
-#include "engine/core/Handle.h"
-#include "engine/core/Routine.h"
-
-namespace engine {
-class SceneObject;
-}
+#include "game/progress/BuyWarning.h"
 
 namespace game::menu {
 
-inline constexpr double BuyWarningSeconds = 1.0;
-
-engine::Routine showBuyWarning(engine::Handle<engine::SceneObject> notice);
+using game::BuyWarningSeconds;
+using game::showBuyWarning;
 
 }  // namespace game::menu

@@ -42,14 +42,17 @@ void CurrencyManager::AddCoins(int _coins) {
     announce();
 }
 
-void CurrencyManager::SubtractCoins(int _coins) {
+void CurrencyManager::SubtractCoins(int _coins) { (void)trySubtractCoins(_coins); }
+
+bool CurrencyManager::trySubtractCoins(int _coins) {
     const std::int64_t remaining = std::int64_t{GetCoins()} - _coins;
     if (remaining < 0) {
         engine::log::info("'dont have enough coins");
-        return;
+        return false;
     }
     world().store().setInt(_coinsPref, clampToInt(remaining));
     announce();
+    return true;
 }
 
 void CurrencyManager::announce() {

@@ -33,6 +33,8 @@ public:
     void AddCoins(int _coins);
     // Subtracts when the balance allows it and raises the event; otherwise logs and changes nothing.
     void SubtractCoins(int _coins);
+    // The same, saying whether it charged: what a purchase asks before it hands over what was bought.
+    [[nodiscard]] bool trySubtractCoins(int _coins);
     // The balance; DefaultCoins when the key is missing.
     int GetCoins() const;
 

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "game/progress/CurrencyManager.h"
 #include "game/progress/ProgressKeys.h"
 #include "game/rewards/ChestCounter.h"
 
@@ -68,7 +69,11 @@ engine::Routine RewardBox::CoinFill() {
         show(highlightCash, false);
     }
     write(TotalCashText, std::to_string(start + Cashtogive));
-    world().store().setInt(keys::coins, start + Cashtogive);
+    // Paid through the coin service, so the coin labels that follow its event show the new balance at once.
+    if (CurrencyManager* coins = CurrencyManager::instance.get())
+        coins->AddCoins(Cashtogive);
+    else
+        world().store().setInt(keys::coins, start + Cashtogive);
     flushStore("coins");
     co_await engine::waitSeconds(0.1);
     show(OkBtn, true);

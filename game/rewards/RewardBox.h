@@ -1,8 +1,8 @@
 #pragma once
 // The reward chest. Each time it is shown it counts its amount up on `cardsFoundText` (steps by what is left,
 // one step every 0.01 seconds of game time) and then pays it into the progress store, flushed at once:
-// coins to "coins" (straight into the store, no coin event; `TotalCashText` shows the new balance), experience
-// to "Xp". Its type and amount are read at the end of the frame in which it was shown, so a claim may set them
+// coins through the coin service (with its coin event, so the menu's coin label follows; `TotalCashText` shows
+// the new balance), experience to "Xp". Its type and amount are read at the end of the frame in which it was shown, so a claim may set them
 // just after showing it. OkBtn, shown when the payment is done, hides it again.
 //
 // A chest of type `card` has no sequence of its own: it clears the counter and keeps no OK button.

@@ -10,6 +10,8 @@
 
 namespace game {
 
+void RewardedAdManager::awake() { RewardedVideos::setCurrent(this); }
+
 void RewardedAdManager::start() { load(); }
 
 void RewardedAdManager::load() {
@@ -62,11 +64,11 @@ void RewardedAdManager::GiveReward() {
         return;
     }
     switch (rewardNum) {
-    case FreeCoins: panels->FreeCoinsAdd(); break;
-    case Double: panels->DoubleReward(); break;
-    case Triple: panels->TrippleReward(); break;
-    case Revive: panels->revived(); break;
-    case FreeSpin: panels->FreeSpin(); break;
+    case rewardcode::FreeCoins: panels->FreeCoinsAdd(); break;
+    case rewardcode::Double: panels->DoubleReward(); break;
+    case rewardcode::Triple: panels->TrippleReward(); break;
+    case rewardcode::Revive: panels->revived(); break;
+    case rewardcode::FreeSpin: panels->FreeSpin(); break;
     default: engine::log::info("reward code " + std::to_string(rewardNum) + " grants nothing"); break;
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "game/progress/BuyWarning.h"
 #include "game/progress/CurrencyManager.h"
 #include "game/rewards/RG_Reward.h"
 #include "game/rewards/SpinRules.h"
@@ -57,10 +58,16 @@ void SpinWheel::Spin(int paid) {
         return;
     }
     if (paid == 1) {
-        if (CurrencyManager* coins = CurrencyManager::instance.get())
-            coins->SubtractCoins(PaidSpinPrice);
-        else
-            engine::log::error(object().path() + ": no coin service, so the paid spin could not be charged");
+        CurrencyManager* coins = CurrencyManager::instance.get();
+        if (!coins) {
+            engine::log::error(object().path() + ": no coin service, so the paid spin cannot be charged");
+            return;
+        }
+        // A prize for coins the player does not have would be given away.
+        if (!coins->trySubtractCoins(PaidSpinPrice)) {
+            startRoutine(showBuyWarning(buyWarning));
+            return;
+        }
     }
     randomTime = world().random().range(3, 9);
     itemNumber = draw();

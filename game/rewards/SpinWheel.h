@@ -2,8 +2,8 @@
 // The prize wheel. A spin draws its prize first (weighted by the prizes' priorities), then turns the wheel for
 // 3 to 8 full turns plus the prize's angle along one of the speed curves, 1.5 seconds a turn, so it stops with
 // that prize under the pointer; then it announces and pays the prize. While it turns, every other spin request
-// is ignored, a paid one included (no charge). A paid spin costs 100 coins through the coin service. The space
-// bar spins for free.
+// is ignored, a paid one included (no charge). A paid spin costs 100 coins through the coin service; with fewer
+// the wheel stays still and the buy warning shows, as in the shops. The space bar spins for free.
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -31,6 +31,7 @@ public:
             .field("rewardPanel", &SpinWheel::rewardPanel)
             .field("rewardPanelsprite", &SpinWheel::rewardPanelsprite)
             .field("rewardPaneltext", &SpinWheel::rewardPaneltext)
+            .field("buyWarning", &SpinWheel::buyWarning)
             .operation("Spin", &SpinWheel::Spin);
     }
 
@@ -44,8 +45,10 @@ public:
     engine::Handle<engine::SceneObject> rewardPanel;
     engine::Handle<engine::UiImage> rewardPanelsprite;
     engine::Handle<engine::Text> rewardPaneltext;
+    engine::Handle<engine::SceneObject> buyWarning;  // shown for a moment when a paid spin finds too few coins
 
-    // 1: a paid spin (100 coins first); anything else spins for free. Ignored while the wheel turns.
+    // 1: a paid spin (100 coins first, refused with the buy warning when they are not there); anything else
+    // spins for free. Ignored while the wheel turns.
     void Spin(int paid);
     bool isSpinning() const { return spinning; }
     int drawnPrize() const { return itemNumber; }

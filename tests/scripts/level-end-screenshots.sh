@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The level-complete panel with three stars, the revive offer and the fail panel, drawn in a window at 1280x720
-# and 800x600
+# The level-complete panel with three stars, the revive offer, the fail panel and the "ad skipped" notice over
+# the complete panel, drawn in a window at 1280x720 and 800x600
 # (under Xvfb when it is installed, else SDL's offscreen driver). Each picture must have the window's size and
 # show its panel. With a second argument the pictures are kept in that folder, to look at.
 set -euo pipefail
@@ -14,7 +14,7 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 # panel, the share of the picture that must be gold: three stars are about 1 % of it, the titles and the fail
 # prize a twentieth of that
-for entry in "complete 0.006" "revive 0.0002" "fail 0.0002"; do
+for entry in "complete 0.006" "revive 0.0002" "fail 0.0002" "skipped 0.006"; do
   read -r panel gold <<< "$entry"
   for size in 1280x720 800x600; do
     picture="$work/level-$panel-$size.png"

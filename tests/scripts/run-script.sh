@@ -3,7 +3,8 @@
 # When NAME.after.sh stands beside NAME.script it runs afterwards with the save folder as its argument,
 # to check what the run left on disk. When NAME.failure stands beside it, the run must fail with exit code 1
 # and print that file's line among its errors. A first line `# flags: ...` adds command-line flags to the
-# run, with {save} standing for the save folder: `# flags: --scene Sandbox --audio-out {save}/out.wav`.
+# run, with {save} standing for the save folder and {dir} for the script's own folder:
+# `# flags: --scene Sandbox --audio-out {save}/out.wav`, `# flags: --ads {dir}/short-videos.ads.json`.
 set -euo pipefail
 binary=$1
 script=$2
@@ -15,6 +16,7 @@ first_line=$(head -n 1 "$script")
 if [[ $first_line == "# flags:"* ]]; then
   read -r -a flags <<< "${first_line#"# flags:"}"
   flags=("${flags[@]//\{save\}/$save}")
+  flags=("${flags[@]//\{dir\}/$(dirname "$script")}")
 fi
 
 failure="${script%.script}.failure"

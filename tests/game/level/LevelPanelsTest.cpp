@@ -1,11 +1,10 @@
-// The level-end panels' parts: the title colour that runs through its gradient in game time, and the rewarded
-// videos whose reward codes reach the manager only once a video has been watched to its end.
+// The level-end panels' parts: the title colour that runs through its gradient in game time. (The panels'
+// rewarded videos are tested with the rewards that pay them, tests/game/rewards/LevelRewardedVideoTest.cpp.)
 
 #include "LevelEndScene.h"
 
 #include "game/level/ColorGradient.h"
 #include "game/level/GameOverScrn.h"
-#include "game/level/LevelRewardedAd.h"
 
 namespace game::testing {
 namespace {
@@ -52,55 +51,6 @@ TEST_F(LevelPanels, TheFailTitleRunsThroughItsColoursOnlyWhileTimeRuns) {
     env.run(0.5);
     EXPECT_EQ(title.color, frozen);
 }
-
-struct RewardCodeCase {
-    const char* name;
-    int code;
-    bool afterAWin;    // else after a fall, with the revive offered
-    int prizeFactor;   // the win's prize afterwards, as a multiple of the prize paid; 0 after a fall
-    bool revives;
-};
-void PrintTo(const RewardCodeCase& c, std::ostream* out) { *out << c.name; }
-
-class RewardCodes : public LevelPanels, public ::testing::WithParamInterface<RewardCodeCase> {};
-
-TEST_P(RewardCodes, ReachTheManagerOnceTheVideoIsWatched) {
-    const RewardCodeCase& c = GetParam();
-    start(0, {0, 1, 1, 0, 0});
-    int prize = 0;
-    if (c.afterAWin) {
-        winAndOpenPanel();
-        prize = env.manager().totalReward;
-    } else {
-        fighter().getComponent<HealthSystem>()->SubstractHealth(10000.0f);
-        env.run(3.05);
-        env.manager().showrevivepanel();
-        ASSERT_FALSE(env.manager().instantiatedPlayer);
-    }
-    const int before = coins();
-    LevelRewardedAd::instance->ShowRewardedAd(c.code);
-    env.run(3.0);
-    EXPECT_EQ(coins(), before);  // nothing before the video's end
-    env.run(2.3);
-    ASSERT_EQ(env.networks.close(), engine::AdScreenResult::Closed);
-    env.run(1.2);
-    if (c.afterAWin) {
-        EXPECT_EQ(env.manager().totalReward, c.prizeFactor * prize);
-        EXPECT_EQ(coins(), before + (c.prizeFactor - 1) * prize);
-    } else {
-        EXPECT_EQ(coins(), before);
-    }
-    EXPECT_EQ(static_cast<bool>(env.manager().instantiatedPlayer), c.revives);
-}
-
-INSTANTIATE_TEST_SUITE_P(Codes, RewardCodes,
-                         ::testing::Values(RewardCodeCase{"DoublePrize", 1, true, 2, true},
-                                           RewardCodeCase{"TriplePrize", 2, true, 3, true},
-                                           RewardCodeCase{"NothingForCodeThree", 3, true, 1, true},
-                                           RewardCodeCase{"FreeCoinsAreNotTheLevels", 0, true, 1, true},
-                                           RewardCodeCase{"Revive", 4, false, 0, true},
-                                           RewardCodeCase{"FreeSpinIsNotTheLevels", 5, false, 0, false}),
-                         CaseName{});
 
 }  // namespace
 }  // namespace game::testing

@@ -1,5 +1,6 @@
 // The calendar in the menu scene: the device clock decides, each claim opens the chest with the day's coins
-// and records the day and time, flushed at once; the chest counts up and pays into the store.
+// and records the day and time, flushed at once; the chest counts up and pays into the store, and the top bar's
+// coin label shows the new balance.
 
 #include "game/menu/MenuTestWorld.h"
 
@@ -70,6 +71,7 @@ TEST_F(Calendar, AClaimPaysTheDayThroughTheChestAndLocksUntilTheNextDay) {
     EXPECT_EQ(shown, (std::vector<std::string>{"0", "10", "20", "30", "40", "50", "60", "70", "80", "90", "91", "92",
                                                 "93", "94", "95", "96", "97", "98", "99", "100"}));
     EXPECT_EQ(env.coins(), before + DayCoins[0]);
+    EXPECT_EQ(env.textOf("/Canvas/TopBar/CoinPill/Coins"), std::to_string(before + DayCoins[0]));
     EXPECT_EQ(store.getInt("lastReward"), 0);
     EXPECT_EQ(store.getString("lastRewardTime"), "2026/03/01 10:00:00");
     EXPECT_FALSE(store.hasPendingChanges()) << "the claim and the chest's payment are flushed at once";

@@ -1,6 +1,7 @@
 // The prize wheel in a small scene of its own: the draw follows the priorities, a spin turns the wheel to the
-// drawn prize and pays it into the store, a spin while one runs is ignored without a charge, and the free spin
-// comes back after its interval with its countdown.
+// drawn prize and pays it into the store, a spin while one runs is ignored without a charge, a paid spin without
+// the coins for it is refused with the buy warning, and the free spin comes back after its interval with its
+// countdown.
 
 #include "game/menu/MenuTestWorld.h"
 
@@ -30,14 +31,16 @@ void writeWheelScene() {
     write("assets/WheelTestD.json", R"({"type": "RG_Reward", "_name": "FREE SPIN", "value": 1, "addValue": false,
                                        "prefsValue": "hasFreeSpin", "priority": 100})");
     write("scenes/WheelFixture.json", R"({"objects": [
-        {"prototype": "CoinService"},
+        {"prototype": "CoinService"}, {"prototype": "AudioPlayer"},
         {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
           {"name": "Wheel", "components": [{"type": "RectTransform"}, {"type": "SpinWheel",
              "prize": ["WheelTestA", "WheelTestB", "WheelTestC", "WheelTestD"],
              "animationCurves": [{"keys": [{"time": 0, "value": 0}, {"time": 1, "value": 1}]},
                                  {"keys": [{"time": 0, "value": 0}, {"time": 0.3, "value": 0.8}, {"time": 1, "value": 1}]}],
              "_rewardTexts": ["/Canvas/Label0", "/Canvas/Label1", "/Canvas/Label2", "/Canvas/Label3"],
-             "rewardPanel": "/Canvas/Announce", "rewardPaneltext": "/Canvas/Announce/Text"}]},
+             "rewardPanel": "/Canvas/Announce", "rewardPaneltext": "/Canvas/Announce/Text",
+             "buyWarning": "/Canvas/Warning"}]},
+          {"name": "Warning", "active": false},
           {"name": "Label0", "components": [{"type": "RectTransform"}, {"type": "Text"}]}, {"name": "Label1", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
           {"name": "Label2", "components": [{"type": "RectTransform"}, {"type": "Text"}]}, {"name": "Label3", "components": [{"type": "RectTransform"}, {"type": "Text"}]},
           {"name": "Announce", "active": false, "children": [{"name": "Text", "components": [{"type": "RectTransform"}, {"type": "Text"}]}]},
@@ -135,6 +138,42 @@ TEST_F(Wheel, APaidSpinChargesOnceStopsOnThePrizeAndPaysIt) {
         EXPECT_EQ(store.getInt("hasFreeSpin"), 1) << "a prize that does not add is set in place";
     }
 }
+
+struct PaidSpinCase {
+    const char* name;
+    int balance;
+    bool spins;
+    int balanceAfter;
+};
+class PaidSpin : public Wheel, public ::testing::WithParamInterface<PaidSpinCase> {};
+void PrintTo(const PaidSpinCase& c, std::ostream* out) { *out << c.name; }
+
+TEST_P(PaidSpin, ChargesTheBalanceOrIsRefusedWithTheBuyWarning) {
+    const PaidSpinCase& c = GetParam();
+    store.setInt("coins", c.balance);
+    env.newClips();
+    wheel().Spin(1);
+    env.world.frame(MenuTestWorld::Frame);
+    EXPECT_EQ(env.coins(), c.balanceAfter);
+    EXPECT_EQ(wheel().isSpinning(), c.spins);
+    EXPECT_EQ(env.shown("/Canvas/Warning"), !c.spins);
+    const std::vector<std::string> clips = env.newClips();
+    EXPECT_EQ(std::count(clips.begin(), clips.end(), "Sorrysound"), c.spins ? 0 : 1);
+    env.run(1.1);
+    EXPECT_FALSE(env.shown("/Canvas/Warning"));
+    if (!c.spins) {
+        EXPECT_FALSE(wheel().isSpinning());
+        EXPECT_FALSE(env.shown("/Canvas/Announce")) << "no prize for a spin that was not paid";
+        EXPECT_EQ(env.coins(), c.balance);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Balances, PaidSpin,
+                         ::testing::Values(PaidSpinCase{"Plenty", 500, true, 400},
+                                           PaidSpinCase{"ExactlyThePrice", 100, true, 0},
+                                           PaidSpinCase{"OneCoinShort", 99, false, 99},
+                                           PaidSpinCase{"None", 0, false, 0}),
+                         CaseName{});
 
 TEST_F(Wheel, TheFreeSpinComesBackAfterItsIntervalWithItsCountdown) {
     EXPECT_EQ(store.getString("lastFreeSpinUsed"), std::to_string(clock.now().ticks()));
