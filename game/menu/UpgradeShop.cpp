@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "game/level/SceneLists.h"
-#include "game/menu/BuyWarning.h"
+#include "game/progress/BuyWarning.h"
 #include "game/progress/CurrencyManager.h"
 #include "game/progress/ProgressKeys.h"
 
@@ -85,7 +85,7 @@ std::optional<UpgradeShop::Sale> UpgradeShop::offer(engine::Component& owner, in
     }
     const int price = (*rung.prices)[static_cast<std::size_t>(step)];
     if (coins->GetCoins() < price) {
-        owner.startRoutine(menu::showBuyWarning(buyWarning));
+        owner.startRoutine(showBuyWarning(buyWarning));
         return std::nullopt;
     }
     return Sale{coins, price, ladders, item, ladder};

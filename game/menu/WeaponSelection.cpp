@@ -5,7 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/core/KeyValueStore.h"
 #include "game/level/SceneLists.h"
-#include "game/menu/BuyWarning.h"
+#include "game/progress/BuyWarning.h"
 #include "game/menu/Carousel.h"
 #include "game/menu/MainMangaer.h"
 #include "game/menu/WeaponUpgradeSystem.h"
@@ -86,7 +86,7 @@ void WeaponSelection::Buy() {
     }
     const int price = PlayerPrice[static_cast<std::size_t>(_currentWeapon)];
     if (coins < price) {
-        startRoutine(menu::showBuyWarning(buyWarning));
+        startRoutine(showBuyWarning(buyWarning));
         return;
     }
     GlobalAudioPlayer::PlaySFX("itempur");
