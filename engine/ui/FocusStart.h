@@ -11,9 +11,7 @@ namespace engine {
 class FocusStart : public Component {
 public:
     static constexpr std::string_view typeName = "FocusStart";
-    static void describe(TypeBuilder<FocusStart>& type) {
-        type.field("pressOnFirstKey", &FocusStart::pressOnFirstKey);
-    }
+    static void describe(TypeBuilder<FocusStart>& type) { type.field("pressOnFirstKey", &FocusStart::pressOnFirstKey); }
 
     // When set, a confirm key presses this control at once while it has the focus, even when the focus did not
     // show yet: for a panel whose main control a player expects to take Enter straight away (a level's start

@@ -32,12 +32,12 @@ const char* nameOf(Panel panel) {
 
 struct PanelKeyCase {
     Panel panel;
-    const char* before;   // inputs used on the panel before, space-separated ("up" only shows the focus frame)
-    const char* input;    // a key, or "pad " and a gamepad button
-    const char* pressed;  // the control the input pressed; "" for none
-    const char* framed;   // the control framed afterwards; "" when no frame shows
-    const char* onScreen; // the panels up afterwards ("Ad" a full-screen ad, "Quit" the run asked to end; a
-                          // scene's name when the level was left; the objective panel again when it restarted)
+    const char* before;    // inputs used on the panel before, space-separated ("up" only shows the focus frame)
+    const char* input;     // a key, or "pad " and a gamepad button
+    const char* pressed;   // the control the input pressed; "" for none
+    const char* framed;    // the control framed afterwards; "" when no frame shows
+    const char* onScreen;  // the panels up afterwards ("Ad" a full-screen ad, "Quit" the run asked to end; a
+                           // scene's name when the level was left; the objective panel again when it restarted)
 };
 
 std::string caseName(const ::testing::TestParamInfo<PanelKeyCase>& info) {
@@ -87,11 +87,10 @@ protected:
         }
         ASSERT_FALSE(adUp());
     }
-    engine::FocusNavigator& navigator() const {
-        return *env.at("/Canvas").getComponent<engine::FocusNavigator>();
-    }
+    engine::FocusNavigator& navigator() const { return *env.at("/Canvas").getComponent<engine::FocusNavigator>(); }
 
-    // Brings the level to the row's panel the way play does.
+    // Brings the level to the row's panel: through the player's keys to play and to the pause, a fall for the
+    // revive offer, the manager's own calls for the fail and the win (as the fighter's refusal and the last wave).
     void open(Panel panel) {
         env.start("01_Game", 0, {0, 1, 1, 0, 0});
         ASSERT_EQ(env.loadError, "");
@@ -133,9 +132,8 @@ protected:
     void listenToButtons() {
         std::function<void(engine::SceneObject&)> walk = [&](engine::SceneObject& object) {
             if (auto* button = object.getComponent<engine::Button>()) {
-                button->clicked.add(this, [this, name = object.name()] {
-                    pressed_ += (pressed_.empty() ? "" : ",") + name;
-                });
+                button->clicked.add(this,
+                                    [this, name = object.name()] { pressed_ += (pressed_.empty() ? "" : ",") + name; });
             }
             for (engine::SceneObject* child : object.children()) walk(*child);
         };
