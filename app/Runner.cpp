@@ -151,6 +151,7 @@ int Runner::loop(engine::World& world, RunServices& services) const {
         const double seconds = fixedFrames ? HeadlessFrameSeconds : measured;
         world.frame(seconds);
         services.clock.frameElapsed(seconds);
+        if (world.quitRequested()) break;  // the game's own quit control, honoured as closing the window is
         autoplay.step();
 
         bool last = options_.frames && frame >= *options_.frames;

@@ -20,6 +20,7 @@ public:
     std::string uniqueIdentifier() override { return world_.device().uniqueIdentifier(); }
     Reachability reachability() override { return world_.device().reachability(); }
     bool openUrl(const std::string& url) override { return world_.device().openUrl(url); }
+    bool canQuit() override { return world_.device().canQuit(); }
 
 private:
     World& world_;

@@ -137,6 +137,10 @@ public:
     void setClock(Clock& clock) { clock_ = &clock; }
     DeviceServices& device() { return *device_; }
     void setDevice(DeviceServices& device) { device_ = &device; }
+    // Asks whoever runs the world to end the run once this frame is over, as closing the window would (the
+    // progress saved, a successful exit). Nothing in the world stops: the request is only a flag it keeps.
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
     // This frame's keys, pointers and gamepads; filled before the frame, cleared at its end.
     InputState& input() { return input_; }
     const InputState& input() const { return input_; }
@@ -214,6 +218,7 @@ private:
     std::vector<SystemSlot> systems_;  // in the order added
     int visitingSystems_ = 0;          // while above 0, a detached system's slot stays (empty) in the list
     bool needsCompaction_ = false;
+    bool quitRequested_ = false;
 };
 
 template <class T, class... Args>

@@ -9,13 +9,14 @@
 namespace engine {
 
 // The desktop's services: an identifier generated once and kept in `dataDir`, reachability from the
-// machine's network interfaces (or none when `forceOffline`), and the browser through xdg-open.
+// machine's network interfaces (or none when `forceOffline`), the browser through xdg-open, and quitting.
 class DesktopDeviceServices final : public DeviceServices {
 public:
     DesktopDeviceServices(std::filesystem::path dataDir, bool forceOffline);
     std::string uniqueIdentifier() override;
     Reachability reachability() override;
     bool openUrl(const std::string& url) override;
+    bool canQuit() override { return true; }
 
 private:
     std::filesystem::path dataDir_;

@@ -154,6 +154,11 @@ const UiElement* FocusNavigator::startElement() const {
     return marked ? marked : topLeft;
 }
 
+bool FocusNavigator::pressesOnFirstKey(const UiElement& element) {
+    const auto* start = element.object->getComponent<FocusStart>();
+    return start && start->pressOnFirstKey;
+}
+
 SceneObject* FocusNavigator::neighbour(Move move) {
     scene_.recollect(world());
     const UiElement* from = focusedElement();
@@ -206,6 +211,7 @@ void FocusNavigator::update() {
     }
     scene_.recollect(world());
     if (onlyOnPanels && !hasPressableStart()) {
+        showing = false;  // play: the next panel's first key shows its focus before anything is pressed
         if (!commands.start && (!commands.cancel || commands.cancelByPad)) commands = Commands{};
         if (!commands.any()) {  // play: nothing to mark until a panel is up again
             placeHighlight(nullptr);
@@ -226,7 +232,7 @@ void FocusNavigator::update() {
         showing = true;
         if (!pressMarked<FocusStart>()) pressMarked<CancelButton>();
         acted = true;
-    } else if (commands.any() && !showing && !(pressOnFirstKey && commands.confirm)) {
+    } else if (commands.any() && !showing && !(current && commands.confirm && pressesOnFirstKey(*current))) {
         showing = true;  // the first key shows where the focus is, without acting
     } else if (current && commands.confirm) {
         showing = true;

@@ -1,8 +1,9 @@
 #pragma once
 // Lets a keyboard or a gamepad work the user interface. One control at a time has the focus, shown by moving
 // the `highlight` element over it. The arrow keys, the d-pad or the left stick move the focus to the nearest
-// pressable control in that direction; Enter, Space or A presses the focused button, and on a focused slider
-// left and right step its value. Escape or B presses the topmost pressable button marked CancelButton (a
+// pressable control in that direction; Enter, Space or A presses the focused button (the first key only shows
+// the focus, unless the focused control's FocusStart presses on the first key), and on a focused slider left
+// and right step its value. Escape or B presses the topmost pressable button marked CancelButton (a
 // panel's back control), whatever has the focus. A gamepad's Start presses the topmost pressable button marked
 // FocusStart (a panel's main control), else the topmost pressable CancelButton.
 //
@@ -36,7 +37,6 @@ public:
             .field("sliderStep", &FocusNavigator::sliderStep)
             .field("repeatDelay", &FocusNavigator::repeatDelay)
             .field("repeatInterval", &FocusNavigator::repeatInterval)
-            .field("pressOnFirstKey", &FocusNavigator::pressOnFirstKey)
             .field("onlyOnPanels", &FocusNavigator::onlyOnPanels)
             .field("focused", &FocusNavigator::focused)
             .field("showing", &FocusNavigator::showing);
@@ -49,12 +49,10 @@ public:
     float sliderStep = 0.05f;
     float repeatDelay = 0.4f;
     float repeatInterval = 0.12f;
-    // When set, the first confirm key presses at once instead of only showing the focus: for screens whose
-    // main control a player expects to take Enter straight away (a level's start panel).
-    bool pressOnFirstKey = false;
     // When set, the arrows, the d-pad, the confirm keys and B act only while a pressable control is marked
     // FocusStart (a panel is up); Escape and Start always act. For screens played with the same keys and
-    // buttons, where walking or jumping must not move or press the focus.
+    // buttons, where walking or jumping must not move or press the focus. While no panel is up the focus is
+    // hidden, so the first key on the next panel only shows it (unless its FocusStart presses on the first key).
     bool onlyOnPanels = false;
     // Run-time state, for scripts and tests: the control with the focus, and whether the focus shows.
     Handle<SceneObject> focused;
@@ -85,6 +83,7 @@ private:
     Selectable* pressableAt(const UiElement& element) const;
     const UiElement* focusedElement() const;
     const UiElement* startElement() const;
+    static bool pressesOnFirstKey(const UiElement& element);
     bool hasPressableStart() const;
     // Presses the topmost pressable button carrying that marker; false when there is none.
     template <typename Marker>

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CancelButton.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/FocusStart.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiImage.h"
@@ -188,6 +189,9 @@ UiAdOverlay::View UiAdOverlay::makeFullScreen(const OnScreenAd& ad) {
     addImage(close, {0.0f, 0.0f, 0.0f, 0.55f}, true);
     auto* closeButton = close.addComponent<Button>();
     close.addComponent<CancelButton>();  // Escape or a gamepad's B closes the ad as well
+    // The ad is a panel of its own, with its close as the main control: a screen whose keys and buttons act only
+    // on panels (a level, where B defends) still lets B, Start or Enter close it.
+    close.addComponent<FocusStart>();
     closeButton->clicked.add(this, [controls = controls_] {
         if (controls->close) controls->close();
     });

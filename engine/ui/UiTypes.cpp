@@ -8,6 +8,7 @@
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/FocusStart.h"
 #include "engine/ui/Outline.h"
+#include "engine/ui/QuitButton.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -26,5 +27,6 @@ void registerUiTypes(TypeRegistry& types) {
     types.add<FocusNavigator>();
     types.add<FocusStart>();
     types.add<CancelButton>();
+    types.add<QuitButton>();
 }
 }  // namespace engine

@@ -27,18 +27,6 @@ public:
         frame();
     }
 
-    void key(const std::string& name) {
-        world.input().keyDown(name);
-        frame();
-        world.input().keyUp(name);
-        frame();
-    }
-    void pad(const std::string& name) {
-        world.input().gamepadButton(0, name, true);
-        frame();
-        world.input().gamepadButton(0, name, false);
-        frame();
-    }
     std::string focusedName() const {
         SceneObject* object = navigator->focused.get();
         return object ? object->name() : "";
@@ -152,12 +140,53 @@ TEST_F(Focus, StartPressesTheMarkedMainControlElseTheBackControl) {
     EXPECT_EQ(journal(), (std::vector<std::string>{"Below clicked", "Right clicked"}));
 }
 
-TEST_F(Focus, PressOnFirstKeyPressesTheStartAtOnce) {
-    navigator->pressOnFirstKey = true;
-    middle->object().addComponent<FocusStart>();
-    key("return");
-    EXPECT_EQ(journal(), std::vector<std::string>{"Middle clicked"});
+// A main control marked to press on the first key takes it at once; any other first key only shows the focus.
+struct FirstKeyCase {
+    const char* name;
+    bool pressOnFirstKey;
+    bool pad;
+    const char* key;
+    bool pressed;
+};
+void PrintTo(const FirstKeyCase& c, std::ostream* out) { *out << c.name; }
+
+class FirstKey : public Focus, public ::testing::WithParamInterface<FirstKeyCase> {};
+
+TEST_P(FirstKey, PressesAtOnceOnlyWhereTheMainControlAsksForIt) {
+    const FirstKeyCase& c = GetParam();
+    middle->object().addComponent<FocusStart>()->pressOnFirstKey = c.pressOnFirstKey;
+    c.pad ? pad(c.key) : key(c.key);
+    EXPECT_EQ(journal(), c.pressed ? std::vector<std::string>{"Middle clicked"} : std::vector<std::string>{});
     EXPECT_TRUE(navigator->showing);
+    EXPECT_EQ(focusedName(), "Middle");
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, FirstKey,
+                         ::testing::Values(FirstKeyCase{"MarkedReturn", true, false, "return", true},
+                                           FirstKeyCase{"MarkedSpace", true, false, "space", true},
+                                           FirstKeyCase{"MarkedPadA", true, true, "a", true},
+                                           FirstKeyCase{"MarkedArrowOnlyShows", true, false, "down", false},
+                                           FirstKeyCase{"UnmarkedReturnOnlyShows", false, false, "return", false},
+                                           FirstKeyCase{"UnmarkedPadAOnlyShows", false, true, "a", false}),
+                         CaseName{});
+
+// In a level the objective panel's start takes the first key; play follows, and the next panel to open (the
+// level's end, with a jump still being tapped) must not be pressed by that tap.
+TEST_F(Focus, APanelOpeningAfterPlayOnlyShowsItsFocusOnTheFirstKey) {
+    navigator->onlyOnPanels = true;
+    middle->object().addComponent<FocusStart>()->pressOnFirstKey = true;
+    key("return");
+    ASSERT_EQ(journal(), std::vector<std::string>{"Middle clicked"});
+    middle->object().setActive(false);  // the start panel closed: play
+    key("space");
+    EXPECT_FALSE(highlightShown());
+    right->object().addComponent<FocusStart>();  // the next panel opens
+    key("space");
+    EXPECT_EQ(journal(), std::vector<std::string>{"Middle clicked"}) << "the tap only shows the focus";
+    EXPECT_EQ(focusedName(), "Right");
+    EXPECT_TRUE(highlightShown());
+    key("space");
+    EXPECT_EQ(journal(), (std::vector<std::string>{"Middle clicked", "Right clicked"}));
 }
 
 // With onlyOnPanels and no marked main control on screen (play), only Escape and Start reach the interface.
@@ -170,7 +199,6 @@ class QuietWithoutPanel : public Focus, public ::testing::WithParamInterface<Qui
 
 TEST_P(QuietWithoutPanel, OnlyEscapeAndStartAct) {
     navigator->onlyOnPanels = true;
-    navigator->pressOnFirstKey = true;
     left->object().addComponent<CancelButton>();
     const QuietKeyCase& c = GetParam();
     c.pad ? pad(c.name) : key(c.name);
@@ -256,12 +284,6 @@ public:
         slider = object.addComponent<Slider>();
         slider->setValue(0.5f);
         navigator = canvas->addComponent<FocusNavigator>();
-        frame();
-    }
-    void key(const std::string& name) {
-        world.input().keyDown(name);
-        frame();
-        world.input().keyUp(name);
         frame();
     }
     Slider* slider = nullptr;

@@ -1,9 +1,11 @@
 // The ads' overlay as user-interface elements: banners sit at their positions with their titles, a full-screen
 // ad covers the game and takes every press, its close control shows only while closing is allowed and hands
-// a click to the owner, and ads that leave the screen leave it at once.
+// a click to the owner (also from the keys and the gamepad), and ads that leave the screen leave it at once.
 
 #include "UiTestSupport.h"
 
+#include "engine/ui/CancelButton.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiAdOverlay.h"
 
@@ -166,6 +168,37 @@ TEST_F(UiAdOverlayTest, AnAdThatLeavesTheScreenLeavesItAtOnce) {
     frame();
     EXPECT_EQ(world.find("/AdOverlay/Banners/Banner"), nullptr);
 }
+
+// On a screen whose keys and buttons act only on panels (a level, where B defends and Enter jumps), the ad is
+// such a panel: Escape, B and Start close it once closing is allowed, and nothing under it is pressed.
+struct AdKeyCase {
+    const char* name;
+    bool pad;
+    const char* key;
+    double remainingSeconds;  // of the video; 0 once it may be closed
+    bool closes;
+};
+void PrintTo(const AdKeyCase& c, std::ostream* out) { *out << c.name; }
+
+class AdKeys : public UiAdOverlayTest, public ::testing::WithParamInterface<AdKeyCase> {};
+
+TEST_P(AdKeys, CloseTheAdOnAScreenThatActsOnlyOnPanels) {
+    const AdKeyCase& c = GetParam();
+    canvas->addComponent<FocusNavigator>()->onlyOnPanels = true;
+    at("/Canvas/GameButton").addComponent<CancelButton>();  // the game's own way back, as a level's pause control
+    show({fullScreen(6, AdKind::Video, 1.0, c.remainingSeconds)});
+    frame();
+    c.pad ? pad(c.key) : key(c.key);
+    EXPECT_EQ(journal(), c.closes ? std::vector<std::string>{"close"} : std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, AdKeys,
+                         ::testing::Values(AdKeyCase{"Escape", false, "escape", 0.0, true},
+                                           AdKeyCase{"PadB", true, "b", 0.0, true},
+                                           AdKeyCase{"PadStart", true, "start", 0.0, true},
+                                           AdKeyCase{"PadBWhileTheVideoPlays", true, "b", 4.0, false},
+                                           AdKeyCase{"EscapeWhileTheVideoPlays", false, "escape", 4.0, false}),
+                         CaseName{});
 
 TEST_F(UiAdOverlayTest, StaysAcrossSceneLoads) {
     show({banner(1, BannerPosition::Top)});

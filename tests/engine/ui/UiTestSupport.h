@@ -115,6 +115,19 @@ public:
     void move(int id, glm::vec2 to) { world.input().pointer({id, PointerPhase::Moved, to}); }
     void release(int id, glm::vec2 at) { world.input().pointer({id, PointerPhase::Up, at}); }
     void frame() { world.frame(1.0 / 60.0); }
+    // A key or a button of gamepad 0 pressed for a frame and released for a frame.
+    void key(const std::string& name) {
+        world.input().keyDown(name);
+        frame();
+        world.input().keyUp(name);
+        frame();
+    }
+    void pad(const std::string& name) {
+        world.input().gamepadButton(0, name, true);
+        frame();
+        world.input().gamepadButton(0, name, false);
+        frame();
+    }
     // Down and up at one point, in two frames, as a player taps.
     void tap(glm::vec2 at, int id = 0) {
         press(id, at);
