@@ -13,10 +13,18 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <stdexcept>
 
 namespace engine {
+
+namespace {
+// Shared by every world, so that a tree version seen in one world never turns up in another made later.
+std::atomic<std::uint64_t> lastTreeVersion{0};
+}  // namespace
+
+void World::noteTreeChange() { treeVersion_ = ++lastTreeVersion; }
 
 World::World(std::filesystem::path contentDir)
     : scheduler_(time_),
@@ -28,7 +36,9 @@ World::World(std::filesystem::path contentDir)
       ownDevice_(std::make_unique<FakeDeviceServices>()),
       store_(ownStore_.get()),
       clock_(ownClock_.get()),
-      device_(ownDevice_.get()) {}
+      device_(ownDevice_.get()) {
+    noteTreeChange();
+}
 
 World::~World() {
     // Everything goes, kept objects too; hooks run so components can let go of what they hold, and the systems
@@ -36,6 +46,7 @@ World::~World() {
     for (auto& object : objects_)
         if (object->live_ && !object->parent_) destroyNow(*object);
     objects_.clear();
+    tagged_.clear();
     destroySystems();
     scenes_.reset();
     resources_.reset();
@@ -205,9 +216,12 @@ void World::adopt(std::vector<std::unique_ptr<SceneObject>> tree, SceneObject* p
     std::vector<SceneObject*> roots;
     for (auto& object : tree) {
         object->live_ = true;
+        object->creationOrder_ = nextCreationOrder_++;
+        tagged_.add(*object);
         if (!object->parent_) roots.push_back(object.get());
         objects_.push_back(std::move(object));
     }
+    noteTreeChange();
     for (SceneObject* root : roots) {
         if (parent) {
             root->parent_ = parent;
@@ -221,6 +235,7 @@ void World::refreshActivation(SceneObject& object) {
     const bool active = object.live_ && object.activeSelf_ && (!object.parent_ || object.parent_->activeInHierarchy_);
     if (active == object.activeInHierarchy_) return;
     object.activeInHierarchy_ = active;
+    noteTreeChange();
     for (std::size_t c = 0; c < object.components_.size(); ++c) {
         Component& component = *object.components_[c];
         if (active)
@@ -235,6 +250,7 @@ void World::refreshActivation(SceneObject& object) {
 }
 
 void World::attachComponent(Component& component) {
+    noteTreeChange();
     if (component.object_->live_ && component.object_->activeInHierarchy_) awakeAndEnable(component);
 }
 
@@ -247,6 +263,7 @@ void World::awakeAndEnable(Component& component) {
     }
     if (component.enabled_ && !component.live_) {
         component.live_ = true;
+        noteTreeChange();
         guardHook(component, "enable", [&] { component.onEnable(); });
         if (!component.started_) pendingStart_.emplace_back(&component);
     }
@@ -255,6 +272,7 @@ void World::awakeAndEnable(Component& component) {
 void World::disable(Component& component) {
     if (!component.live_) return;
     component.live_ = false;
+    noteTreeChange();
     guardHook(component, "disable", [&] { component.onDisable(); });
 }
 
@@ -271,12 +289,18 @@ void World::startPending() {
 
 void World::destroy(SceneObject& object, float delaySeconds) {
     if (!object.live_) return;
-    if (delaySeconds <= 0.0f) object.destroyPending_ = true;
+    if (delaySeconds <= 0.0f) {
+        object.destroyPending_ = true;
+        noteTreeChange();
+    }
     pendingDestroy_.push_back({Handle<SceneObject>(&object), {}, time_.time() + std::max(delaySeconds, 0.0f)});
 }
 
 void World::destroy(Component& component, float delaySeconds) {
-    if (delaySeconds <= 0.0f) component.destroyPending_ = true;
+    if (delaySeconds <= 0.0f) {
+        component.destroyPending_ = true;
+        noteTreeChange();
+    }
     pendingDestroy_.push_back({{}, Handle<Component>(&component), time_.time() + std::max(delaySeconds, 0.0f)});
 }
 
@@ -321,6 +345,8 @@ void World::destroyNow(SceneObject& object) {
     if (object.parent_) std::erase(object.parent_->children_, &object);
     object.parent_ = nullptr;
     object.live_ = false;
+    tagged_.remove(object, object.tag_);
+    noteTreeChange();
     object.anchor_->target = nullptr;
     needsCompaction_ = true;
 }
@@ -332,6 +358,7 @@ void World::destroyNow(Component& component) {
     if (component.awoken_) guardHook(component, "destroy", [&] { component.onDestroy(); });
     component.anchor_->target = nullptr;
     std::erase_if(object.components_, [&](const auto& c) { return c.get() == &component; });
+    noteTreeChange();
 }
 
 void World::destroySceneObjects() {
@@ -348,25 +375,48 @@ void World::compactObjects() {
     needsCompaction_ = false;
 }
 
+namespace {
+
+// Whether the object's path() is `path`, read from the object up through its parents: most objects fail at
+// their own name, and no text is built.
+bool hasPath(const SceneObject& object, std::string_view path) {
+    for (const SceneObject* o = &object; o; o = o->parent()) {
+        const std::string& name = o->name();
+        if (path.size() < name.size() + 1 || !path.ends_with(name) || path[path.size() - name.size() - 1] != '/')
+            return false;
+        path.remove_suffix(name.size() + 1);
+    }
+    return path.empty();
+}
+
+}  // namespace
+
 SceneObject* World::find(std::string_view pathOrName) const {
     const bool byPath = pathOrName.find('/') != std::string_view::npos;
     for (const auto& object : objects_) {
         if (!object->live_) continue;
-        if (byPath ? object->path() == pathOrName : object->name() == pathOrName) return object.get();
+        if (byPath ? hasPath(*object, pathOrName) : object->name() == pathOrName) return object.get();
     }
     return nullptr;
 }
 
+void World::retag(SceneObject& object, std::string tag) {
+    tagged_.remove(object, object.tag_);
+    object.tag_ = std::move(tag);
+    tagged_.add(object);
+}
+
 SceneObject* World::findWithTag(std::string_view tag) const {
-    for (const auto& object : objects_)
-        if (object->live_ && object->activeInHierarchy_ && object->compareTag(tag)) return object.get();
-    return nullptr;
+    SceneObject* found = nullptr;
+    forEachWithTag(tag, [&](SceneObject& object) {
+        if (!found) found = &object;
+    });
+    return found;
 }
 
 std::vector<SceneObject*> World::findAllWithTag(std::string_view tag) const {
     std::vector<SceneObject*> found;
-    for (const auto& object : objects_)
-        if (object->live_ && object->activeInHierarchy_ && object->compareTag(tag)) found.push_back(object.get());
+    forEachWithTag(tag, [&](SceneObject& object) { found.push_back(&object); });
     return found;
 }
 

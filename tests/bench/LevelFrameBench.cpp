@@ -1,6 +1,7 @@
 // The cost of one frame of the real level scene, headless: belt 1 level 1 with the fighter placed, the game
 // running (time scale 1) and extra training dummies on the street, as a share of a 60 Hz frame (16.7 ms).
-// The world is set up as the runner sets it up, with a null renderer and a null audio device. Each case also
+// The world is set up as the runner sets it up headless: a null renderer, which draws no overlay, and a null
+// audio device. Each case also
 // reports the heap allocations one frame makes.
 //
 // BM_LevelFrame/N        the level as it stands with N dummies (10, 20, 50, 100): the cost should grow in step
@@ -56,7 +57,6 @@ struct RunningLevel {
         physics.emplace(world);
         ui.emplace(world);
         world.attachSystem(renderer);
-        ui->setOverlay(&renderer.overlay());
         animation.emplace(world);
         audio.emplace(world, *audioDevice);
         engine::loadProjectSettings(world);
@@ -184,7 +184,6 @@ void BM_LevelFightFrame(benchmark::State& state) {
     engine::PhysicsWorld physics(world);
     engine::UiSystem ui(world);
     world.attachSystem(renderer);
-    ui.setOverlay(&renderer.overlay());
     engine::AnimationSystem animation(world);
     engine::AudioSystem audio(world, *audioDevice);
     engine::loadProjectSettings(world);

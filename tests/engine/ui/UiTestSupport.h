@@ -87,6 +87,7 @@ struct CaseName {
 class UiTest : public ::testing::Test {
 public:
     UiTest() {
+        ui.setOverlay(&screen);  // drawn every frame, as in a window
         journal().clear();
         world.input().screenSize = {1280.0f, 720.0f};
         canvas = &world.createObject("Canvas");
@@ -119,7 +120,10 @@ public:
     void press(int id, glm::vec2 at) { world.input().pointer({id, PointerPhase::Down, at}); }
     void move(int id, glm::vec2 to) { world.input().pointer({id, PointerPhase::Moved, to}); }
     void release(int id, glm::vec2 at) { world.input().pointer({id, PointerPhase::Up, at}); }
-    void frame() { world.frame(1.0 / 60.0); }
+    void frame() {
+        world.frame(1.0 / 60.0);
+        screen.clear();  // as the renderer empties its overlay once drawn
+    }
     // Down and up at one point, in two frames, as a player taps.
     void tap(glm::vec2 at, int id = 0) {
         press(id, at);
@@ -130,6 +134,7 @@ public:
 
     LogCapture logged;
     World world;
+    DrawList2D screen;  // the renderer's overlay
     UiSystem ui{world};
     SceneObject* canvas = nullptr;
 };

@@ -1,0 +1,31 @@
+#include "engine/core/TaggedObjects.h"
+
+#include "engine/core/SceneObject.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void TaggedObjects::add(SceneObject& object) {
+    auto found = byTag_.find(object.tag());
+    if (found == byTag_.end()) found = byTag_.emplace(object.tag(), std::vector<SceneObject*>{}).first;
+    std::vector<SceneObject*>& list = found->second;
+    // Nearly always the newest object; an older one retagged goes back to its place in creation order.
+    const auto place = std::upper_bound(list.begin(), list.end(), object.creationOrder(),
+                                        [](std::uint64_t order, const SceneObject* o) { return order < o->creationOrder(); });
+    list.insert(place, &object);
+}
+
+void TaggedObjects::remove(SceneObject& object, std::string_view tag) {
+    const auto found = byTag_.find(tag);
+    if (found == byTag_.end()) return;
+    std::erase(found->second, &object);
+    // The empty list stays: a tag used once is usually used again, and keeping it saves the allocations.
+}
+
+const std::vector<SceneObject*>* TaggedObjects::find(std::string_view tag) const {
+    const auto found = byTag_.find(tag);
+    return found == byTag_.end() || found->second.empty() ? nullptr : &found->second;
+}
+
+}  // namespace engine
