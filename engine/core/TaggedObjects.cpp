@@ -19,7 +19,11 @@ void TaggedObjects::add(SceneObject& object) {
 void TaggedObjects::remove(SceneObject& object, std::string_view tag) {
     const auto found = byTag_.find(tag);
     if (found == byTag_.end()) return;
-    std::erase(found->second, &object);
+    // The list is in creation order, so the object is found by halving; then only the later ones move up.
+    std::vector<SceneObject*>& list = found->second;
+    const auto place = std::lower_bound(list.begin(), list.end(), object.creationOrder(),
+                                        [](const SceneObject* o, std::uint64_t order) { return o->creationOrder() < order; });
+    if (place != list.end() && *place == &object) list.erase(place);
     // The empty list stays: a tag used once is usually used again, and keeping it saves the allocations.
 }
 

@@ -377,27 +377,44 @@ void World::compactObjects() {
 
 namespace {
 
-// Whether the object's path() is `path`, read from the object up through its parents: most objects fail at
-// their own name, and no text is built.
-bool hasPath(const SceneObject& object, std::string_view path) {
-    for (const SceneObject* o = &object; o; o = o->parent()) {
-        const std::string& name = o->name();
-        if (path.size() < name.size() + 1 || !path.ends_with(name) || path[path.size() - name.size() - 1] != '/')
-            return false;
-        path.remove_suffix(name.size() + 1);
+// The earliest made object below `object` whose path, from below `object`, is `rest` ("/Child/Name"): each step
+// takes a child whose name follows the next slash, so only the branches along the path are looked at.
+SceneObject* earliestAlong(const SceneObject& object, std::string_view rest) {
+    SceneObject* best = nullptr;
+    for (SceneObject* child : object.children()) {
+        const std::string& name = child->name();
+        if (!child->isLive() || rest.size() < name.size() + 1 || rest[0] != '/' ||
+            rest.compare(1, name.size(), name) != 0)
+            continue;
+        const std::string_view after = rest.substr(name.size() + 1);
+        SceneObject* found = after.empty() ? child : earliestAlong(*child, after);
+        if (found && (!best || found->creationOrder() < best->creationOrder())) best = found;
     }
-    return path.empty();
+    return best;
 }
 
 }  // namespace
 
 SceneObject* World::find(std::string_view pathOrName) const {
-    const bool byPath = pathOrName.find('/') != std::string_view::npos;
-    for (const auto& object : objects_) {
-        if (!object->live_) continue;
-        if (byPath ? hasPath(*object, pathOrName) : object->name() == pathOrName) return object.get();
+    if (pathOrName.find('/') == std::string_view::npos) {
+        for (const auto& object : objects_)
+            if (object->live_ && object->name() == pathOrName) return object.get();
+        return nullptr;
     }
-    return nullptr;
+    // By path: the first object in creation order whose path() is the text, found by walking down from the
+    // roots along the path's names instead of building every object's path.
+    SceneObject* best = nullptr;
+    for (const auto& root : objects_) {
+        if (!root->live_ || root->parent_) continue;
+        const std::string& name = root->name();
+        if (pathOrName.size() < name.size() + 1 || pathOrName[0] != '/' ||
+            pathOrName.compare(1, name.size(), name) != 0)
+            continue;
+        const std::string_view after = pathOrName.substr(name.size() + 1);
+        SceneObject* found = after.empty() ? root.get() : earliestAlong(*root, after);
+        if (found && (!best || found->creationOrder() < best->creationOrder())) best = found;
+    }
+    return best;
 }
 
 void World::retag(SceneObject& object, std::string tag) {
