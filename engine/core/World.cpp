@@ -47,6 +47,7 @@ World::~World() {
         if (object->live_ && !object->parent_) destroyNow(*object);
     objects_.clear();
     tagged_.clear();
+    active_.clear();
     destroySystems();
     scenes_.reset();
     resources_.reset();
@@ -117,9 +118,22 @@ void World::forEachSystem(Hook hook) {
 
 template <class Hook>
 void World::forEachRunningComponent(Hook hook) {
-    const std::size_t count = objects_.size();  // objects created during the phase wait for the next one
-    for (std::size_t i = 0; i < count; ++i) {
-        SceneObject& object = *objects_[i];
+    const std::uint64_t newest = nextCreationOrder_ - 1;  // objects created during the phase wait for the next one
+    std::uint64_t changesSeen = activeChanges_;
+    std::uint64_t lastVisited = 0;
+    for (std::size_t i = 0;; ++i) {
+        if (activeChanges_ != changesSeen) {
+            // A hook switched objects on or off: go on after the last one visited, in creation order, so that an
+            // object switched on further along is still reached in this phase.
+            changesSeen = activeChanges_;
+            i = static_cast<std::size_t>(
+                std::upper_bound(active_.begin(), active_.end(), lastVisited,
+                                 [](std::uint64_t order, const SceneObject* o) { return order < o->creationOrder_; }) -
+                active_.begin());
+        }
+        if (i >= active_.size() || active_[i]->creationOrder_ > newest) break;
+        SceneObject& object = *active_[i];
+        lastVisited = object.creationOrder_;
         if (!object.live_ || !object.activeInHierarchy_) continue;
         for (std::size_t c = 0; c < object.components_.size(); ++c) {
             Component& component = *object.components_[c];
@@ -236,6 +250,7 @@ void World::refreshActivation(SceneObject& object) {
     if (active == object.activeInHierarchy_) return;
     object.activeInHierarchy_ = active;
     noteTreeChange();
+    fileActivation(object);
     for (std::size_t c = 0; c < object.components_.size(); ++c) {
         Component& component = *object.components_[c];
         if (active)
@@ -247,6 +262,16 @@ void World::refreshActivation(SceneObject& object) {
     if (!active)
         for (auto& component : object.components_) scheduler_.stopAll(component.get());
     for (std::size_t i = 0; i < object.children_.size(); ++i) refreshActivation(*object.children_[i]);
+}
+
+void World::fileActivation(SceneObject& object) {
+    const auto byOrder = [](const SceneObject* o, std::uint64_t order) { return o->creationOrder_ < order; };
+    const auto place = std::lower_bound(active_.begin(), active_.end(), object.creationOrder_, byOrder);
+    if (object.activeInHierarchy_)
+        active_.insert(place, &object);  // nearly always at the end: the newest object
+    else if (place != active_.end() && *place == &object)
+        active_.erase(place);
+    ++activeChanges_;
 }
 
 void World::attachComponent(Component& component) {

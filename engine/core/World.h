@@ -199,6 +199,8 @@ private:
     void forEachRunningComponent(Hook hook);
     void awakeAndEnable(Component& component);
     void disable(Component& component);
+    // Puts the object in active_, or takes it out, as its activeInHierarchy_ now says.
+    void fileActivation(SceneObject& object);
     void destroyNow(SceneObject& object);
     void destroyNow(Component& component);
     void runDestructions();
@@ -222,6 +224,11 @@ private:
     InputState input_;
     std::vector<std::unique_ptr<SceneObject>> objects_;  // live objects in creation order
     TaggedObjects tagged_;                               // the same, by tag
+    // The live objects active in the hierarchy, in creation order: the frame's phases visit these, not every
+    // object (a level holds many hidden layouts). activeChanges_ counts the changes, so a visit knows when a
+    // hook switched objects on or off and finds its place again.
+    std::vector<SceneObject*> active_;
+    std::uint64_t activeChanges_ = 0;
     std::uint64_t nextCreationOrder_ = 1;
     std::uint64_t treeVersion_ = 0;
     std::vector<Handle<Component>> pendingStart_;

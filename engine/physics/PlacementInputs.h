@@ -6,7 +6,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include <vector>
+#include <array>
+#include <cstddef>
 
 namespace engine {
 
@@ -32,10 +33,15 @@ private:
         glm::vec3 scale;
     };
 
+    // Kept in place, so that a collider joining the physics world (a pooled enemy taken again) allocates nothing
+    // for it. A collider deeper in its tree than this is never taken for unmoved: its pose is worked out each step.
+    static constexpr std::size_t MaxDepth = 6;
+
     bool recorded_ = false;
     glm::vec3 center_{0.0f};
     glm::vec3 scale_{1.0f};
-    std::vector<Link> chain_;  // from the collider's object up to its root; reused, so recording allocates only deeper
+    std::array<Link, MaxDepth> chain_{};  // from the collider's object up to its root
+    std::size_t depth_ = 0;
 };
 
 }  // namespace engine
