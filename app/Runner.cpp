@@ -34,10 +34,11 @@ namespace {
 // The world keeps its systems and destroys them after its objects; the renderer outlives the world.
 void addSystems(engine::World& world, RunServices& services) {
     world.addSystem<engine::PhysicsWorld>();
-    // The user interface before the renderer, so that the overlay is filled before it is drawn.
+    // The user interface before the renderer, so that the overlay is filled before it is drawn. Headless the null
+    // renderer draws nothing, so the interface is not asked to fill an overlay every frame.
     auto& ui = world.addSystem<engine::UiSystem>();
     world.attachSystem(*services.renderer);
-    ui.setOverlay(&services.renderer->overlay());
+    if (services.window) ui.setOverlay(&services.renderer->overlay());
     world.addSystem<engine::AnimationSystem>();
     world.addSystem<engine::AudioSystem>(*services.audioDevice);
 }

@@ -30,6 +30,9 @@ public:
     Transform& transform() const;
     World& world() const;
     const TypeInfo& type() const { return *type_; }
+    // The type when it describes this very class (not a base of it), so that what it remembers about its
+    // components holds for this one; nullptr otherwise. See ComponentLookup.h.
+    const TypeInfo* exactType() const { return exactType_ ? type_ : nullptr; }
 
     bool enabled() const { return enabled_; }
     // Calls onEnable or onDisable when the object is active in the hierarchy.
@@ -87,6 +90,7 @@ private:
     bool started_ = false;
     bool live_ = false;  // onEnable was the last of onEnable/onDisable called
     bool destroyPending_ = false;
+    bool exactType_ = false;
 };
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <typeindex>
+#include <typeinfo>
 
 namespace engine {
 
@@ -12,6 +14,14 @@ SceneObject::SceneObject(World& world, std::string name)
     : world_(&world), name_(std::move(name)), transform_(*this), anchor_(std::make_shared<Anchor>(Anchor{this})) {}
 
 SceneObject::~SceneObject() { anchor_->target = nullptr; }
+
+void SceneObject::setTag(std::string tag) {
+    if (tag == tag_) return;
+    if (live_)
+        world_->retag(*this, std::move(tag));
+    else
+        tag_ = std::move(tag);
+}
 
 void SceneObject::setActive(bool active) {
     if (activeSelf_ == active) return;
@@ -38,7 +48,10 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPose) {
         transform_.setPosition(position);
         transform_.setRotation(rotation);
     }
-    if (live_) world_->refreshActivation(*this);
+    if (live_) {
+        world_->noteTreeChange();
+        world_->refreshActivation(*this);
+    }
 }
 
 SceneObject& SceneObject::root() {
@@ -90,10 +103,11 @@ Component* SceneObject::addComponent(const TypeInfo& type) {
 Component* SceneObject::attach(std::unique_ptr<Component> component, const TypeInfo& type) {
     component->object_ = this;
     component->type_ = &type;
-    Component* added = component.get();
+    Component& added = *component;
+    component->exactType_ = std::type_index(typeid(added)) == type.type();
     components_.push_back(std::move(component));
-    world_->attachComponent(*added);
-    return added;
+    world_->attachComponent(added);
+    return &added;
 }
 
 Component* SceneObject::getComponent(std::string_view typeName) const {

@@ -7,6 +7,7 @@
 #include "engine/core/TypeInfo.h"
 #include "engine/core/Value.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,7 +28,8 @@ public:
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
     const std::string& tag() const { return tag_; }
-    void setTag(std::string tag) { tag_ = std::move(tag); }
+    // A live object is refiled under its new tag at once, so the world's tag lookups find it by that tag.
+    void setTag(std::string tag);
     bool compareTag(std::string_view tag) const { return tag_ == tag; }
     int layer() const { return layer_; }
     void setLayer(int layer) { layer_ = layer; }
@@ -83,6 +85,8 @@ public:
     bool isDestroyPending() const { return destroyPending_; }
     // True once the object is part of the running world (not a prototype, not still being loaded).
     bool isLive() const { return live_; }
+    // The object's place in the order objects went live: later objects have larger numbers.
+    std::uint64_t creationOrder() const { return creationOrder_; }
 
     const std::shared_ptr<Anchor>& anchor() const { return anchor_; }
 
@@ -101,6 +105,7 @@ private:
     bool live_ = false;
     bool survivesLoad_ = false;
     bool destroyPending_ = false;
+    std::uint64_t creationOrder_ = 0;
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;
     Transform transform_;

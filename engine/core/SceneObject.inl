@@ -1,7 +1,8 @@
 #pragma once
-// Template members of SceneObject.
+// Template members of SceneObject. Components are found by type through ComponentLookup, not by casting each.
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentLookup.h"
 #include "engine/core/TypeBuilder.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ T* SceneObject::addComponent() {
 template <class T>
 T* SceneObject::getComponent() const {
     for (const auto& c : components_)
-        if (auto* found = dynamic_cast<T*>(c.get())) return found;
+        if (auto* found = componentAs<T>(*c)) return found;
     return nullptr;
 }
 
@@ -22,7 +23,7 @@ template <class T>
 std::vector<T*> SceneObject::getComponents() const {
     std::vector<T*> result;
     for (const auto& c : components_)
-        if (auto* found = dynamic_cast<T*>(c.get())) result.push_back(found);
+        if (auto* found = componentAs<T>(*c)) result.push_back(found);
     return result;
 }
 
@@ -30,7 +31,7 @@ template <class T, class Visit>
 void SceneObject::forEachComponent(Visit&& visit) const {
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i)
-        if (auto* found = dynamic_cast<T*>(components_[i].get())) visit(*found);
+        if (auto* found = componentAs<T>(*components_[i])) visit(*found);
 }
 
 template <class T>

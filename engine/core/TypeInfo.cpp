@@ -19,6 +19,11 @@ const OperationInfo* TypeInfo::operation(std::string_view name) const {
     return nullptr;
 }
 
+void TypeInfo::rememberKinship(std::size_t lookup, bool is) const {
+    if (lookup >= kinship_.size()) kinship_.resize(lookup + 1, Kinship::Unknown);
+    kinship_[lookup] = is ? Kinship::Is : Kinship::IsNot;
+}
+
 void TypeInfo::copyFields(void* destination, const void* source) const {
     for (const auto& f : fields_)
         if (!f.readOnly()) f.codec->copy(f.address(destination), f.address(const_cast<void*>(source)));

@@ -6,6 +6,8 @@
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Value.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -75,6 +77,15 @@ public:
     // Redirects the references of every field, whatever its kind.
     void remapFields(void* object, const RemapTable& table) const;
 
+    // Whether an object of this type is also a `lookup` type (a base class or interface, see ComponentLookup.h):
+    // unknown until first asked and remembered, so that finding components by type is a table read after the
+    // first cast. The world and its types are used from one thread, which is what lets this be a plain table.
+    enum class Kinship : std::uint8_t { Unknown, Is, IsNot };
+    Kinship kinship(std::size_t lookup) const {
+        return lookup < kinship_.size() ? kinship_[lookup] : Kinship::Unknown;
+    }
+    void rememberKinship(std::size_t lookup, bool is) const;
+
     // Calls an operation; an argument of another kind is converted where that is lossless in meaning
     // (int and float into each other, none into the kind's zero value), otherwise the call is refused.
     // Returns false when the operation does not exist or was refused.
@@ -93,6 +104,7 @@ private:
     std::function<std::unique_ptr<Component>()> create_;
     std::function<void*(Component*)> self_;
     std::function<void*(Asset*)> assetSelf_;
+    mutable std::vector<Kinship> kinship_;  // by lookup id
 };
 
 }  // namespace engine

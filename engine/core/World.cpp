@@ -13,10 +13,18 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <stdexcept>
 
 namespace engine {
+
+namespace {
+// Shared by every world, so that a tree version seen in one world never turns up in another made later.
+std::atomic<std::uint64_t> lastTreeVersion{0};
+}  // namespace
+
+void World::noteTreeChange() { treeVersion_ = ++lastTreeVersion; }
 
 World::World(std::filesystem::path contentDir)
     : scheduler_(time_),
@@ -28,7 +36,9 @@ World::World(std::filesystem::path contentDir)
       ownDevice_(std::make_unique<FakeDeviceServices>()),
       store_(ownStore_.get()),
       clock_(ownClock_.get()),
-      device_(ownDevice_.get()) {}
+      device_(ownDevice_.get()) {
+    noteTreeChange();
+}
 
 World::~World() {
     // Everything goes, kept objects too; hooks run so components can let go of what they hold, and the systems
@@ -36,6 +46,8 @@ World::~World() {
     for (auto& object : objects_)
         if (object->live_ && !object->parent_) destroyNow(*object);
     objects_.clear();
+    tagged_.clear();
+    active_.clear();
     destroySystems();
     scenes_.reset();
     resources_.reset();
@@ -106,9 +118,22 @@ void World::forEachSystem(Hook hook) {
 
 template <class Hook>
 void World::forEachRunningComponent(Hook hook) {
-    const std::size_t count = objects_.size();  // objects created during the phase wait for the next one
-    for (std::size_t i = 0; i < count; ++i) {
-        SceneObject& object = *objects_[i];
+    const std::uint64_t newest = nextCreationOrder_ - 1;  // objects created during the phase wait for the next one
+    std::uint64_t changesSeen = activeChanges_;
+    std::uint64_t lastVisited = 0;
+    for (std::size_t i = 0;; ++i) {
+        if (activeChanges_ != changesSeen) {
+            // A hook switched objects on or off: go on after the last one visited, in creation order, so that an
+            // object switched on further along is still reached in this phase.
+            changesSeen = activeChanges_;
+            i = static_cast<std::size_t>(
+                std::upper_bound(active_.begin(), active_.end(), lastVisited,
+                                 [](std::uint64_t order, const SceneObject* o) { return order < o->creationOrder_; }) -
+                active_.begin());
+        }
+        if (i >= active_.size() || active_[i]->creationOrder_ > newest) break;
+        SceneObject& object = *active_[i];
+        lastVisited = object.creationOrder_;
         if (!object.live_ || !object.activeInHierarchy_) continue;
         for (std::size_t c = 0; c < object.components_.size(); ++c) {
             Component& component = *object.components_[c];
@@ -205,9 +230,12 @@ void World::adopt(std::vector<std::unique_ptr<SceneObject>> tree, SceneObject* p
     std::vector<SceneObject*> roots;
     for (auto& object : tree) {
         object->live_ = true;
+        object->creationOrder_ = nextCreationOrder_++;
+        tagged_.add(*object);
         if (!object->parent_) roots.push_back(object.get());
         objects_.push_back(std::move(object));
     }
+    noteTreeChange();
     for (SceneObject* root : roots) {
         if (parent) {
             root->parent_ = parent;
@@ -221,6 +249,8 @@ void World::refreshActivation(SceneObject& object) {
     const bool active = object.live_ && object.activeSelf_ && (!object.parent_ || object.parent_->activeInHierarchy_);
     if (active == object.activeInHierarchy_) return;
     object.activeInHierarchy_ = active;
+    noteTreeChange();
+    fileActivation(object);
     for (std::size_t c = 0; c < object.components_.size(); ++c) {
         Component& component = *object.components_[c];
         if (active)
@@ -234,7 +264,18 @@ void World::refreshActivation(SceneObject& object) {
     for (std::size_t i = 0; i < object.children_.size(); ++i) refreshActivation(*object.children_[i]);
 }
 
+void World::fileActivation(SceneObject& object) {
+    const auto byOrder = [](const SceneObject* o, std::uint64_t order) { return o->creationOrder_ < order; };
+    const auto place = std::lower_bound(active_.begin(), active_.end(), object.creationOrder_, byOrder);
+    if (object.activeInHierarchy_)
+        active_.insert(place, &object);  // nearly always at the end: the newest object
+    else if (place != active_.end() && *place == &object)
+        active_.erase(place);
+    ++activeChanges_;
+}
+
 void World::attachComponent(Component& component) {
+    noteTreeChange();
     if (component.object_->live_ && component.object_->activeInHierarchy_) awakeAndEnable(component);
 }
 
@@ -247,6 +288,7 @@ void World::awakeAndEnable(Component& component) {
     }
     if (component.enabled_ && !component.live_) {
         component.live_ = true;
+        noteTreeChange();
         guardHook(component, "enable", [&] { component.onEnable(); });
         if (!component.started_) pendingStart_.emplace_back(&component);
     }
@@ -255,6 +297,7 @@ void World::awakeAndEnable(Component& component) {
 void World::disable(Component& component) {
     if (!component.live_) return;
     component.live_ = false;
+    noteTreeChange();
     guardHook(component, "disable", [&] { component.onDisable(); });
 }
 
@@ -271,12 +314,18 @@ void World::startPending() {
 
 void World::destroy(SceneObject& object, float delaySeconds) {
     if (!object.live_) return;
-    if (delaySeconds <= 0.0f) object.destroyPending_ = true;
+    if (delaySeconds <= 0.0f) {
+        object.destroyPending_ = true;
+        noteTreeChange();
+    }
     pendingDestroy_.push_back({Handle<SceneObject>(&object), {}, time_.time() + std::max(delaySeconds, 0.0f)});
 }
 
 void World::destroy(Component& component, float delaySeconds) {
-    if (delaySeconds <= 0.0f) component.destroyPending_ = true;
+    if (delaySeconds <= 0.0f) {
+        component.destroyPending_ = true;
+        noteTreeChange();
+    }
     pendingDestroy_.push_back({{}, Handle<Component>(&component), time_.time() + std::max(delaySeconds, 0.0f)});
 }
 
@@ -321,6 +370,8 @@ void World::destroyNow(SceneObject& object) {
     if (object.parent_) std::erase(object.parent_->children_, &object);
     object.parent_ = nullptr;
     object.live_ = false;
+    tagged_.remove(object, object.tag_);
+    noteTreeChange();
     object.anchor_->target = nullptr;
     needsCompaction_ = true;
 }
@@ -332,6 +383,7 @@ void World::destroyNow(Component& component) {
     if (component.awoken_) guardHook(component, "destroy", [&] { component.onDestroy(); });
     component.anchor_->target = nullptr;
     std::erase_if(object.components_, [&](const auto& c) { return c.get() == &component; });
+    noteTreeChange();
 }
 
 void World::destroySceneObjects() {
@@ -348,25 +400,65 @@ void World::compactObjects() {
     needsCompaction_ = false;
 }
 
-SceneObject* World::find(std::string_view pathOrName) const {
-    const bool byPath = pathOrName.find('/') != std::string_view::npos;
-    for (const auto& object : objects_) {
-        if (!object->live_) continue;
-        if (byPath ? object->path() == pathOrName : object->name() == pathOrName) return object.get();
+namespace {
+
+// The earliest made object below `object` whose path, from below `object`, is `rest` ("/Child/Name"): each step
+// takes a child whose name follows the next slash, so only the branches along the path are looked at.
+SceneObject* earliestAlong(const SceneObject& object, std::string_view rest) {
+    SceneObject* best = nullptr;
+    for (SceneObject* child : object.children()) {
+        const std::string& name = child->name();
+        if (!child->isLive() || rest.size() < name.size() + 1 || rest[0] != '/' ||
+            rest.compare(1, name.size(), name) != 0)
+            continue;
+        const std::string_view after = rest.substr(name.size() + 1);
+        SceneObject* found = after.empty() ? child : earliestAlong(*child, after);
+        if (found && (!best || found->creationOrder() < best->creationOrder())) best = found;
     }
-    return nullptr;
+    return best;
+}
+
+}  // namespace
+
+SceneObject* World::find(std::string_view pathOrName) const {
+    if (pathOrName.find('/') == std::string_view::npos) {
+        for (const auto& object : objects_)
+            if (object->live_ && object->name() == pathOrName) return object.get();
+        return nullptr;
+    }
+    // By path: the first object in creation order whose path() is the text, found by walking down from the
+    // roots along the path's names instead of building every object's path.
+    SceneObject* best = nullptr;
+    for (const auto& root : objects_) {
+        if (!root->live_ || root->parent_) continue;
+        const std::string& name = root->name();
+        if (pathOrName.size() < name.size() + 1 || pathOrName[0] != '/' ||
+            pathOrName.compare(1, name.size(), name) != 0)
+            continue;
+        const std::string_view after = pathOrName.substr(name.size() + 1);
+        SceneObject* found = after.empty() ? root.get() : earliestAlong(*root, after);
+        if (found && (!best || found->creationOrder() < best->creationOrder())) best = found;
+    }
+    return best;
+}
+
+void World::retag(SceneObject& object, std::string tag) {
+    tagged_.remove(object, object.tag_);
+    object.tag_ = std::move(tag);
+    tagged_.add(object);
 }
 
 SceneObject* World::findWithTag(std::string_view tag) const {
-    for (const auto& object : objects_)
-        if (object->live_ && object->activeInHierarchy_ && object->compareTag(tag)) return object.get();
-    return nullptr;
+    SceneObject* found = nullptr;
+    forEachWithTag(tag, [&](SceneObject& object) {
+        if (!found) found = &object;
+    });
+    return found;
 }
 
 std::vector<SceneObject*> World::findAllWithTag(std::string_view tag) const {
     std::vector<SceneObject*> found;
-    for (const auto& object : objects_)
-        if (object->live_ && object->activeInHierarchy_ && object->compareTag(tag)) found.push_back(object.get());
+    forEachWithTag(tag, [&](SceneObject& object) { found.push_back(&object); });
     return found;
 }
 

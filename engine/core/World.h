@@ -24,6 +24,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scheduler.h"
+#include "engine/core/TaggedObjects.h"
 #include "engine/core/Tags.h"
 #include "engine/core/Time.h"
 #include "engine/core/WorldSystem.h"
@@ -31,6 +32,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -100,10 +102,12 @@ public:
 
     // A live object by path ("/Root/Child"), or by name anywhere when the text has no slash.
     SceneObject* find(std::string_view pathOrName) const;
+    // The tag lookups cost what they find, not the size of the world: the world keeps its objects by tag.
     SceneObject* findWithTag(std::string_view tag) const;
     std::vector<SceneObject*> findAllWithTag(std::string_view tag) const;
     // Calls visit(SceneObject&) for each object findAllWithTag would list, without building the list (for
-    // every-frame use). Objects created during the visit are not visited.
+    // every-frame use). Objects created during the visit are not visited; an object retagged during it may be
+    // visited by its old tag or passed over.
     template <class Visit>
     void forEachWithTag(std::string_view tag, Visit&& visit) const;
     template <class T>
@@ -114,6 +118,11 @@ public:
     template <class Visit>
     void forEachRoot(Visit&& visit) const;
     std::size_t objectCount() const;
+    // Changes whenever the shape of the live tree may have changed: an object made live, destroyed, marked for
+    // destruction, activated or deactivated in the hierarchy, or moved to another parent; a component added,
+    // destroyed, enabled or disabled. Views of the tree (the user interface's elements) retake themselves only
+    // when it moved. Transforms and other fields do not count.
+    std::uint64_t treeVersion() const { return treeVersion_; }
 
     // --- services ---
     Time& time() { return time_; }
@@ -161,6 +170,9 @@ public:
     void refreshActivation(SceneObject& object);
     void attachComponent(Component& component);
     void disableComponent(Component& component) { disable(component); }
+    void noteTreeChange();
+    // Gives a live object another tag and refiles it.
+    void retag(SceneObject& object, std::string tag);
 
 private:
     struct PendingDestroy {
@@ -191,6 +203,8 @@ private:
     void forEachRunningComponent(Hook hook);
     void awakeAndEnable(Component& component);
     void disable(Component& component);
+    // Puts the object in active_, or takes it out, as its activeInHierarchy_ now says.
+    void fileActivation(SceneObject& object);
     void destroyNow(SceneObject& object);
     void destroyNow(Component& component);
     void runDestructions();
@@ -213,6 +227,14 @@ private:
 
     InputState input_;
     std::vector<std::unique_ptr<SceneObject>> objects_;  // live objects in creation order
+    TaggedObjects tagged_;                               // the same, by tag
+    // The live objects active in the hierarchy, in creation order: the frame's phases visit these, not every
+    // object (a level holds many hidden layouts). activeChanges_ counts the changes, so a visit knows when a
+    // hook switched objects on or off and finds its place again.
+    std::vector<SceneObject*> active_;
+    std::uint64_t activeChanges_ = 0;
+    std::uint64_t nextCreationOrder_ = 1;
+    std::uint64_t treeVersion_ = 0;
     std::vector<Handle<Component>> pendingStart_;
     std::vector<PendingDestroy> pendingDestroy_;
     std::vector<SystemSlot> systems_;  // in the order added
@@ -253,9 +275,11 @@ T& World::system() const {
 
 template <class Visit>
 void World::forEachWithTag(std::string_view tag, Visit&& visit) const {
-    const std::size_t count = objects_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        SceneObject& object = *objects_[i];
+    const std::vector<SceneObject*>* tagged = tagged_.find(tag);
+    if (!tagged) return;
+    const std::size_t count = tagged->size();  // objects made during the visit are filed after these
+    for (std::size_t i = 0; i < count && i < tagged->size(); ++i) {
+        SceneObject& object = *(*tagged)[i];
         if (object.isLive() && object.activeInHierarchy() && object.compareTag(tag)) visit(object);
     }
 }

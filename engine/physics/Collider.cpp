@@ -10,9 +10,7 @@ namespace engine {
 
 ColliderPlacement Collider::worldPlacement() const {
     const glm::mat4 toWorld = transform().localToWorldMatrix();
-    const glm::vec3 scale{glm::length(glm::vec3(toWorld[0])), glm::length(glm::vec3(toWorld[1])),
-                          glm::length(glm::vec3(toWorld[2]))};
-    return {glm::vec3(toWorld * glm::vec4(center, 1.0f)), transform().rotation(), shapeAt(scale)};
+    return {glm::vec3(toWorld * glm::vec4(center, 1.0f)), transform().rotation(), shapeAt(worldScaleOf(toWorld))};
 }
 
 Bounds Collider::bounds() const {

@@ -50,6 +50,11 @@ public:
 
     // The volume in the collider's own frame with a scale applied (the object's, for the live volume).
     virtual ColliderShape shapeAt(glm::vec3 scale) const = 0;
+    // The scale a volume takes from an object-to-world matrix: the lengths of its axes.
+    static glm::vec3 worldScaleOf(const glm::mat4& toWorld) {
+        return {glm::length(glm::vec3(toWorld[0])), glm::length(glm::vec3(toWorld[1])),
+                glm::length(glm::vec3(toWorld[2]))};
+    }
     // The volume as it is in the world now, from the object's current transform, measured in one pass.
     ColliderPlacement worldPlacement() const;
     ColliderShape worldShape() const { return worldPlacement().shape; }

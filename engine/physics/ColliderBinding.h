@@ -5,6 +5,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/CollisionObjectTag.h"
+#include "engine/physics/PlacementInputs.h"
 
 #include <btBulletDynamicsCommon.h>
 #include <glm/glm.hpp>
@@ -39,6 +40,7 @@ struct ColliderBinding {
     bool inWorld = false;
     glm::vec3 placedPosition{0.0f};
     glm::quat placedRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    PlacementInputs placedFrom;  // what placedPosition and placedRotation were worked out from, when known
 
     // BodyPart: the pose in the body's compound when last built, relative to the body's object.
     glm::vec3 relativePosition{0.0f};

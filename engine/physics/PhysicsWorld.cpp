@@ -223,6 +223,7 @@ void PhysicsWorld::place(ColliderBinding& binding) {
     object.setCollisionShape(binding.shape.get());
     binding.placedPosition = placement.center;
     binding.placedRotation = placement.rotation;
+    binding.placedFrom.forget();
     object.setWorldTransform(toBt(binding.placedPosition, binding.placedRotation));
     object.setFriction(binding.collider.friction);
     object.setRestitution(binding.collider.bounciness);
@@ -351,7 +352,13 @@ void PhysicsWorld::syncAlone(bool afterStep) {
         if (binding.placement != ColliderBinding::Placement::Alone) continue;
         if (afterStep && !binding.owner) continue;  // only triggers riding on bodies moved in the step
         bool readd = false;
-        const ColliderPlacement placement = binding.collider.worldPlacement();
+        // Unmoved since it was placed (static scenery, nearly always): only its own sizes may have changed.
+        const bool moved = !binding.placedFrom.match(binding.collider);
+        ColliderPlacement placement;
+        if (moved)
+            placement = binding.collider.worldPlacement();
+        else
+            placement.shape = binding.collider.shapeAt(binding.placedFrom.scale());
         if (binding.buildShape(placement.shape)) {
             removeFromBullet(binding);
             binding.object->setCollisionShape(binding.shape.get());
@@ -366,7 +373,8 @@ void PhysicsWorld::syncAlone(bool afterStep) {
         binding.object->setRestitution(binding.collider.bounciness);
         const glm::vec3 position = placement.center;
         const glm::quat rotation = placement.rotation;
-        if (position != binding.placedPosition || rotation != binding.placedRotation) {
+        if (moved) binding.placedFrom.record(binding.collider);
+        if (moved && (position != binding.placedPosition || rotation != binding.placedRotation)) {
             binding.placedPosition = position;
             binding.placedRotation = rotation;
             binding.object->setWorldTransform(toBt(position, rotation));

@@ -69,7 +69,10 @@ glm::mat3 planarRotationScale(const Transform& transform) {
 }  // namespace
 
 ElementGeometry childGeometry(const ElementGeometry& parent, const SceneObject& child) {
-    const RectTransform* rect = child.getComponent<RectTransform>();
+    return childGeometry(parent, child.getComponent<RectTransform>(), child.transform());
+}
+
+ElementGeometry childGeometry(const ElementGeometry& parent, const RectTransform* rect, const Transform& transform) {
     if (!rect) return parent;
     const glm::vec2 parentSize = parent.localSize();
     const glm::vec2 anchorLow = parent.localMin + rect->anchorMin * parentSize;
@@ -79,7 +82,7 @@ ElementGeometry childGeometry(const ElementGeometry& parent, const SceneObject& 
 
     const glm::mat3 translation(1.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, pivotAt.x, pivotAt.y, 1.0f);
     ElementGeometry g;
-    g.localToWindow = parent.localToWindow * translation * planarRotationScale(child.transform());
+    g.localToWindow = parent.localToWindow * translation * planarRotationScale(transform);
     g.localMin = -rect->pivot * size;
     g.localMax = (glm::vec2(1.0f) - rect->pivot) * size;
     return g;

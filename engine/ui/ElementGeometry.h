@@ -12,6 +12,8 @@
 namespace engine {
 
 class Canvas;
+class RectTransform;
+class Transform;
 class SceneObject;
 
 // An axis-aligned rectangle in window pixels.
@@ -46,6 +48,8 @@ ElementGeometry canvasGeometry(const Canvas& canvas, glm::vec2 screenSize);
 // The geometry of `child` inside its parent's: from its RectTransform, or the parent's own rectangle when the
 // child has none (a plain grouping object).
 ElementGeometry childGeometry(const ElementGeometry& parent, const SceneObject& child);
+// The same with the child's rectangle (nullptr: none) and transform already at hand.
+ElementGeometry childGeometry(const ElementGeometry& parent, const RectTransform* rect, const Transform& transform);
 // The geometry of any object through its parents, from the topmost canvas above it. Without a canvas, the
 // window in pixels stands in as the parent of the topmost object.
 ElementGeometry geometryOf(const SceneObject& object);

@@ -190,7 +190,8 @@ bool FocusNavigator::pressMarked() {
     const auto& elements = scene_.elements();
     for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
         if (!it->object->getComponent<Marker>()) continue;
-        auto* button = dynamic_cast<Button*>(pressableAt(*it));
+        Selectable* pressable = pressableAt(*it);
+        auto* button = pressable ? componentAs<Button>(*pressable) : nullptr;
         if (!button) continue;
         button->press();
         return true;

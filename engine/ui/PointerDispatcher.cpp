@@ -23,7 +23,7 @@ void deliverTo(SceneObject* object, const char* what, Deliver deliver) {
     if (!object || !object->activeInHierarchy()) return;
     for (std::size_t i = 0; i < object->components().size(); ++i) {
         Component& component = *object->components()[i];
-        auto* handler = dynamic_cast<PointerHandler*>(&component);
+        auto* handler = componentAs<PointerHandler>(component);
         if (!handler || !component.isActiveAndEnabled()) continue;
         try {
             deliver(*handler);

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandler.h"
+#include "engine/ui/RectTransform.h"
 
 #include <utility>
 
@@ -12,14 +13,6 @@ namespace engine {
 namespace {
 
 bool isShown(const SceneObject& object) { return object.activeInHierarchy() && !object.isDestroyPending(); }
-
-void collectTree(SceneObject& object, const ElementGeometry& geometry, std::vector<UiElement>& out) {
-    out.push_back({&object, geometry});
-    for (std::size_t i = 0; i < object.children().size(); ++i) {
-        SceneObject& child = *object.children()[i];
-        if (isShown(child)) collectTree(child, childGeometry(geometry, child), out);
-    }
-}
 
 }  // namespace
 
@@ -30,16 +23,16 @@ UiScene UiScene::collect(World& world) {
 }
 
 void UiScene::recollect(World& world) {
-    canvasCount_ = 0;
-    const glm::vec2 screenSize = world.input().screenSize;
-    world.forEachRoot([&](SceneObject& root) { findCanvases(root, screenSize); });
+    if (world_ != &world || treeVersion_ != world.treeVersion()) findElements(world);
+    placeElements(world.input().screenSize);
 
     // By sort order, equal orders as found. An insertion sort, as there are few canvases and std::stable_sort
-    // would take a heap buffer every frame.
+    // would take a heap buffer every frame. Done every time: a canvas's sort order may change at any time.
     drawOrder_.clear();
     for (std::size_t i = 0; i < canvasCount_; ++i) {
         drawOrder_.push_back(i);
-        for (std::size_t j = i; j > 0 && canvases_[drawOrder_[j - 1]].sortOrder > canvases_[drawOrder_[j]].sortOrder;
+        for (std::size_t j = i; j > 0 && canvases_[drawOrder_[j - 1]].canvas->sortOrder >
+                                             canvases_[drawOrder_[j]].canvas->sortOrder;
              --j)
             std::swap(drawOrder_[j - 1], drawOrder_[j]);
     }
@@ -48,17 +41,50 @@ void UiScene::recollect(World& world) {
         elements_.insert(elements_.end(), canvases_[i].elements.begin(), canvases_[i].elements.end());
 }
 
-void UiScene::findCanvases(SceneObject& object, glm::vec2 screenSize) {
+void UiScene::findElements(World& world) {
+    world_ = &world;
+    treeVersion_ = world.treeVersion();
+    canvasCount_ = 0;
+    world.forEachRoot([&](SceneObject& root) { findCanvases(root); });
+}
+
+void UiScene::findCanvases(SceneObject& object) {
     if (!isShown(object)) return;
     if (const Canvas* canvas = object.getComponent<Canvas>(); canvas && canvas->enabled()) {
         if (canvasCount_ == canvases_.size()) canvases_.emplace_back();
         CanvasElements& found = canvases_[canvasCount_++];
-        found.sortOrder = canvas->sortOrder;
+        found.canvas = canvas;
         found.elements.clear();
-        collectTree(object, canvasGeometry(*canvas, screenSize), found.elements);
+        found.placements.clear();
+        collectTree(object, NoParent, found);
         return;
     }
-    for (SceneObject* child : object.children()) findCanvases(*child, screenSize);
+    for (SceneObject* child : object.children()) findCanvases(*child);
+}
+
+void UiScene::collectTree(SceneObject& object, std::size_t parent, CanvasElements& out) {
+    const std::size_t self = out.elements.size();
+    out.elements.push_back({&object, {}});
+    out.placements.push_back({parent, parent == NoParent ? nullptr : object.getComponent<RectTransform>()});
+    for (std::size_t i = 0; i < object.children().size(); ++i) {
+        SceneObject& child = *object.children()[i];
+        if (isShown(child)) collectTree(child, self, out);
+    }
+}
+
+// Parents come before their children, so one pass in order places every element inside its parent.
+void UiScene::placeElements(glm::vec2 screenSize) {
+    for (std::size_t c = 0; c < canvasCount_; ++c) {
+        CanvasElements& canvas = canvases_[c];
+        for (std::size_t i = 0; i < canvas.elements.size(); ++i) {
+            const Placement& placement = canvas.placements[i];
+            UiElement& element = canvas.elements[i];
+            element.geometry = placement.parent == NoParent
+                                   ? canvasGeometry(*canvas.canvas, screenSize)
+                                   : childGeometry(canvas.elements[placement.parent].geometry, placement.rect,
+                                                   element.object->transform());
+        }
+    }
 }
 
 const UiElement* UiScene::find(const SceneObject& object) const {
@@ -79,7 +105,7 @@ const UiElement* UiScene::topmostRaycastTarget(glm::vec2 windowPoint) const {
 SceneObject* pointerTargetOf(SceneObject* hit) {
     for (SceneObject* o = hit; o; o = o->parent())
         for (const auto& c : o->components())
-            if (dynamic_cast<PointerHandler*>(c.get()) && c->isActiveAndEnabled()) return o;
+            if (componentAs<PointerHandler>(*c) && c->isActiveAndEnabled()) return o;
     return nullptr;
 }
 

@@ -3,18 +3,24 @@
 // order), and inside each canvas its objects depth first, parents before children and earlier siblings
 // before later ones, so what comes later is drawn on top. Only objects active in the hierarchy under an
 // enabled canvas are elements; a canvas inside another counts as a plain element of the outer one.
-// Taken afresh whenever the user interface needs it, since any component may move or hide elements; a scene
-// kept and recollected reuses its storage, so taking it every frame allocates nothing once it has had room.
+// Taken again whenever the user interface needs it, since any component may move or hide elements. Which
+// elements there are is read from the object tree only when the world's tree version says the tree changed;
+// otherwise recollecting only works out every element's geometry again (rectangles and transforms may have
+// moved) and the canvases' order. A scene kept and recollected reuses its storage, so taking it every frame
+// allocates nothing once it has had room.
 
 #include "engine/ui/ElementGeometry.h"
 
 #include <glm/glm.hpp>
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
 
+class Canvas;
+class RectTransform;
 class SceneObject;
 class World;
 
@@ -37,19 +43,32 @@ public:
     const UiElement* topmostRaycastTarget(glm::vec2 windowPoint) const;
 
 private:
-    // One canvas's elements while the snapshot is taken.
+    // Where an element's geometry comes from: its parent element (an index into the same canvas's elements,
+    // or none for the canvas itself) and its rectangle, if it has one.
+    struct Placement {
+        std::size_t parent;
+        const RectTransform* rect;
+    };
+    static constexpr std::size_t NoParent = static_cast<std::size_t>(-1);
+    // One canvas's elements, in the order they draw.
     struct CanvasElements {
-        int sortOrder = 0;
+        const Canvas* canvas = nullptr;
         std::vector<UiElement> elements;
+        std::vector<Placement> placements;  // one per element
     };
 
-    void findCanvases(SceneObject& object, glm::vec2 screenSize);
+    void findElements(World& world);
+    void findCanvases(SceneObject& object);
+    void collectTree(SceneObject& object, std::size_t parent, CanvasElements& out);
+    void placeElements(glm::vec2 screenSize);
 
     std::vector<UiElement> elements_;
     // Working storage of recollect, kept for the next snapshot: the first canvasCount_ canvases are this one's.
     std::vector<CanvasElements> canvases_;
     std::size_t canvasCount_ = 0;
     std::vector<std::size_t> drawOrder_;  // indices into canvases_
+    std::uint64_t treeVersion_ = 0;       // the world's tree version the elements were found at
+    const World* world_ = nullptr;        // the world they were found in; none yet
 };
 
 // The object that takes a pointer pressed on `hit`: `hit` or its nearest ancestor with an active, enabled

@@ -74,13 +74,22 @@ void UiSystem::dispatchInput(World& world) {
 }
 
 void UiSystem::draw(World&) {
+    if (!overlay_) {
+        drawListStale_ = true;  // nothing draws it: built when read
+        return;
+    }
     rebuildDrawList();
-    if (!overlay_) return;
     for (const DrawBatch2D& batch : drawList_.batches())
         overlay_->addTriangles(batch.image, drawList_.vertices().data() + batch.firstVertex, batch.vertexCount);
 }
 
+const DrawList2D& UiSystem::drawList() {
+    if (drawListStale_) rebuildDrawList();
+    return drawList_;
+}
+
 void UiSystem::rebuildDrawList() {
+    drawListStale_ = false;
     drawScene_.recollect(world_);
     FontAtlas* atlas = font();
     const std::uint64_t generation = atlas ? atlas->generation() : 0;

@@ -1,9 +1,10 @@
 #pragma once
 // The user interface's part in the frame (a WorldSystem). At frame point 4 (dispatchInput) it first tests the
 // 2D colliders of the elements for new overlaps, then delivers the frame's pointer events in order (the mouse
-// and every touch, see PointerHandler). At point 9 (draw) it fills its 2D draw list with every visible
-// element, headless too, so tests and scripts can read what would be on screen, and appends it to the
-// overlay it was given, which the render system then draws over the scene:
+// and every touch, see PointerHandler). At point 9 (draw), when it was given an overlay, it fills its 2D draw
+// list with every visible element and appends it to the overlay, which the render system then draws over the
+// scene. Without an overlay (headless, where nothing draws) the list is built only when someone reads it, so
+// tests can still see what would be on screen:
 //
 //     auto& ui = world.addSystem<engine::UiSystem>();  // joins the frame now: before the render system
 //     engine::Renderer renderer(window, world.resources().contentDir());
@@ -54,10 +55,12 @@ public:
     void dispatchInput(World& world) override;
     void draw(World& world) override;
 
-    // The triangles of the last frame drawn (or of the last rebuildDrawList), back to front, window pixels.
-    const DrawList2D& drawList() const { return drawList_; }
-    // Where each frame's triangles are also appended for drawing (a render system's overlay); nullptr: nowhere.
-    // The overlay's owner empties it after drawing; it must outlive this system or be unset first.
+    // The triangles on screen, back to front, window pixels: with an overlay, those of the last frame drawn (or of
+    // the last rebuildDrawList); without one, built from the elements as they are at the first read after a frame.
+    const DrawList2D& drawList();
+    // Where each frame's triangles are appended for drawing (a render system's overlay that it draws); nullptr:
+    // nowhere, and then the list is not built each frame. The overlay's owner empties it after drawing; it must
+    // outlive this system or be unset first.
     void setOverlay(DrawList2D* overlay) { overlay_ = overlay; }
     // Fills the draw list from the elements as they are now.
     void rebuildDrawList();
@@ -94,6 +97,7 @@ private:
     std::unique_ptr<FontAtlas> font_;
     bool fontTried_ = false;
     DrawList2D drawList_;
+    bool drawListStale_ = true;  // a frame was drawn without building the list
     DrawList2D* overlay_ = nullptr;
 };
 

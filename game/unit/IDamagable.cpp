@@ -6,9 +6,7 @@
 namespace game {
 
 IDamagable<DamageObject>* findDamagable(engine::SceneObject& object) {
-    for (const auto& component : object.components())
-        if (auto* damagable = dynamic_cast<IDamagable<DamageObject>*>(component.get())) return damagable;
-    return nullptr;
+    return object.getComponent<IDamagable<DamageObject>>();
 }
 
 }  // namespace game

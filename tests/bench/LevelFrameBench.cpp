@@ -1,10 +1,12 @@
 // The cost of one frame of the real level scene, headless: belt 1 level 1 with the fighter placed, the game
-// running (time scale 1) and 20 extra training dummies on the street, as a share of a 60 Hz frame (16.7 ms).
-// The world is set up as the runner sets it up, with a null renderer and a null audio device. Each case also
+// running (time scale 1) and extra training dummies on the street, as a share of a 60 Hz frame (16.7 ms).
+// The world is set up as the runner sets it up headless: a null renderer, which draws no overlay, and a null
+// audio device. Each case also
 // reports the heap allocations one frame makes.
 //
-// BM_LevelFrame          the level as it stands.
-// BM_LevelFramePooled    the same level, and every frame spawns and gives back pooled objects: two training
+// BM_LevelFrame/N        the level as it stands with N dummies (10, 20, 50, 100): the cost should grow in step
+//                        with the dummies, not with their square.
+// BM_LevelFramePooled    the level with 20 dummies, and every frame spawns and gives back pooled objects: two training
 //                        dummies (a body with a collider, as an enemy) and two health packs (an item with
 //                        meshes), each given back three frames after it was taken.
 
@@ -37,7 +39,7 @@
 namespace {
 
 constexpr double FrameSeconds = 1.0 / 60.0;
-constexpr int ExtraDummies = 20;
+constexpr int PooledLevelDummies = 20;
 
 // The level running with the fighter placed, its modules made in the order the runner makes them.
 struct RunningLevel {
@@ -55,7 +57,6 @@ struct RunningLevel {
         physics.emplace(world);
         ui.emplace(world);
         world.attachSystem(renderer);
-        ui->setOverlay(&renderer.overlay());
         animation.emplace(world);
         audio.emplace(world, *audioDevice);
         engine::loadProjectSettings(world);
@@ -68,14 +69,16 @@ struct RunningLevel {
     }
     ~RunningLevel() { game::selections::resetAll(); }
 
-    // Loads and starts the level; the text of what went wrong, or empty.
-    std::string start() {
+    // Loads and starts the level with `dummies` training dummies; the text of what went wrong, or empty.
+    std::string start(int dummies) {
         if (std::string error = world.scenes().loadNow("01_Game"); !error.empty()) return error;
         world.frame(FrameSeconds);
         if (!world.findWithTag("Player")) return "the level placed no fighter";
         const engine::SceneObject& dummy = world.resources().prototype("TrainingDummy");
-        for (int i = 0; i < ExtraDummies; ++i) {
-            const glm::vec3 spot(-2.0f * static_cast<float>(i), 0.0f, i % 2 ? 2.0f : -2.0f);
+        for (int i = 0; i < dummies; ++i) {
+            // Rows of 20 along the street, a row deeper every 20.
+            const glm::vec3 spot(-2.0f * static_cast<float>(i % 20), 0.0f,
+                                 (i % 2 ? 2.0f : -2.0f) + 0.8f * static_cast<float>(i / 20));
             world.instantiate(dummy, spot, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         }
         world.findObjectOfType<game::GameMangaer>()->timeon();
@@ -98,13 +101,13 @@ void measureFrames(benchmark::State& state, const std::function<void()>& frame) 
 
 void BM_LevelFrame(benchmark::State& state) {
     RunningLevel level;
-    if (const std::string error = level.start(); !error.empty()) {
+    if (const std::string error = level.start(static_cast<int>(state.range(0))); !error.empty()) {
         state.SkipWithError(error.c_str());
         return;
     }
     measureFrames(state, [&] { level.world.frame(FrameSeconds); });
 }
-BENCHMARK(BM_LevelFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelFrame)->Arg(10)->Arg(20)->Arg(50)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 // Takes `PerFrame` copies a frame from a pool and gives each back `FramesOut` frames later.
 template <std::size_t PerFrame, std::size_t FramesOut>
@@ -134,7 +137,7 @@ private:
 
 void BM_LevelFramePooled(benchmark::State& state) {
     RunningLevel level;
-    if (const std::string error = level.start(); !error.empty()) {
+    if (const std::string error = level.start(PooledLevelDummies); !error.empty()) {
         state.SkipWithError(error.c_str());
         return;
     }
@@ -181,7 +184,6 @@ void BM_LevelFightFrame(benchmark::State& state) {
     engine::PhysicsWorld physics(world);
     engine::UiSystem ui(world);
     world.attachSystem(renderer);
-    ui.setOverlay(&renderer.overlay());
     engine::AnimationSystem animation(world);
     engine::AudioSystem audio(world, *audioDevice);
     engine::loadProjectSettings(world);

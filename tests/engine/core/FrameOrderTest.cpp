@@ -75,6 +75,40 @@ TEST_F(FrameOrder, WithinAPhaseObjectsRunInCreationOrderAndComponentsInTheOrderA
                                  "First/B lateUpdate", "Second/A lateUpdate"}));
 }
 
+// A hook that switches objects on or off mid-phase: those further along in creation order are run or passed
+// over as they now are, those already passed wait for the next phase, and objects made now wait for the next.
+TEST_F(FrameOrder, ObjectsSwitchedDuringAPhaseRunAsTheyAreWhenTheirTurnComes) {
+    Recorder& a = spawn("A");
+    Recorder& b = spawn("B");
+    Recorder& c = spawn("C");
+    Recorder& d = spawn("D");
+    Recorder& e = spawn("E");
+    frames(1);  // every one started
+    b.object().setActive(false);
+    d.object().setActive(false);
+    a.actions["update"] = [&] {
+        c.object().setActive(false);
+        d.object().setActive(true);
+        spawn("F");
+    };
+    e.actions["update"] = [&] { b.object().setActive(true); };
+    journal().clear();
+    world_.frame(Frame60);
+    Entries updates;
+    std::copy_if(journal().begin(), journal().end(), std::back_inserter(updates),
+                 [](const std::string& entry) { return entry.ends_with(".update"); });
+    EXPECT_EQ(updates, (Entries{"A.update", "D.update", "E.update"}));
+
+    a.actions.clear();
+    e.actions.clear();
+    journal().clear();
+    world_.frame(Frame60);
+    updates.clear();
+    std::copy_if(journal().begin(), journal().end(), std::back_inserter(updates),
+                 [](const std::string& entry) { return entry.ends_with(".update"); });
+    EXPECT_EQ(updates, (Entries{"A.update", "B.update", "D.update", "E.update", "F.update"}));
+}
+
 TEST_F(FrameOrder, AWaitBegunInAnUpdateEndsInALaterFrameNotInTheSameOne) {
     Recorder& hero = spawn("Hero");
     hero.actions["update"] = [&] {

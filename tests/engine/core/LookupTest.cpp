@@ -31,6 +31,61 @@ TEST_F(Lookup, TaggedVisitSeesWhatTheListHolds) {
     EXPECT_EQ(visited, (std::vector<std::string>{"Hero", "Sidekick"}));
 }
 
+TEST_F(Lookup, TagLookupsFollowRetagsDestructionAndCreationOrder) {
+    SceneObject& hero = *world_.find("/Hero");
+    SceneObject& latecomer = world_.createObject("Latecomer");
+    latecomer.setTag("Player");
+    EXPECT_EQ(names(world_.findAllWithTag("Player")), (std::vector<std::string>{"Hero", "Sidekick", "Latecomer"}));
+
+    hero.setTag("Enemy");
+    EXPECT_EQ(world_.findWithTag("Player")->name(), "Sidekick");
+    EXPECT_EQ(world_.findWithTag("Enemy"), &hero);
+    hero.setTag("Player");  // back among the older objects, not after the latecomer
+    EXPECT_EQ(names(world_.findAllWithTag("Player")), (std::vector<std::string>{"Hero", "Sidekick", "Latecomer"}));
+
+    world_.find("/Hidden")->setActive(true);
+    EXPECT_EQ(names(world_.findAllWithTag("Player")),
+              (std::vector<std::string>{"Hero", "Sidekick", "Hidden", "Latecomer"}));
+
+    world_.destroy(hero);
+    frames(1);
+    EXPECT_EQ(names(world_.findAllWithTag("Player")), (std::vector<std::string>{"Sidekick", "Hidden", "Latecomer"}));
+    EXPECT_EQ(world_.findWithTag("Enemy"), nullptr);
+    EXPECT_EQ(world_.findWithTag("Nobody"), nullptr);
+}
+
+// A copy is filed under its original's tag; an object that tags itself while it awakes, as a training dummy
+// joining the enemies does, is found by the new tag.
+TEST_F(Lookup, CopiesAndObjectsTaggedOnAwakeAreFound) {
+    SceneObject& original = world_.createObject("Original");
+    original.setTag("Player");
+    SceneObject& copy = world_.instantiate(original);
+    EXPECT_EQ(names(world_.findAllWithTag("Player")), (std::vector<std::string>{"Hero", "Sidekick", "Original", "Original"}));
+    EXPECT_EQ(world_.findAllWithTag("Player").back(), &copy);
+
+    SceneObject& dummy = world_.createObject("Dummy");
+    dummy.setActive(false);
+    Recorder& recorder = *dummy.addComponent<Recorder>();
+    recorder.actions["awake"] = [&dummy] { dummy.setTag("Respawn"); };
+    dummy.setActive(true);
+    EXPECT_EQ(world_.findWithTag("Respawn"), &dummy);
+}
+
+TEST_F(Lookup, FindByPathMatchesWholePathsOnly) {
+    world_.createObject("Sidekick");  // a root of the same name as the street's
+    SceneObject& street = *world_.find("/Street");
+    SceneObject& sidekick = *street.find("Sidekick");
+    struct Case {
+        const char* path;
+        SceneObject* found;
+    };
+    for (const Case& c : {Case{"/Street/Sidekick", &sidekick}, Case{"/Sidekick", world_.roots().back()},
+                          Case{"Street/Sidekick", nullptr}, Case{"/Street/Sidekick/", nullptr},
+                          Case{"/Stree/Sidekick", nullptr}, Case{"//Street/Sidekick", nullptr},
+                          Case{"/Sidekick/Street", nullptr}})
+        EXPECT_EQ(world_.find(c.path), c.found) << c.path;
+}
+
 TEST_F(Lookup, RootVisitSeesWhatTheListHoldsAndSkipsObjectsMadeDuringIt) {
     std::vector<std::string> visited;
     world_.forEachRoot([&](SceneObject& object) {

@@ -245,6 +245,59 @@ TEST_F(PhysicsTest, StaticColliderFollowsItsTransformAtTheNextStep) {
     EXPECT_NEAR(hit->distance, 4.5f, 1e-3f);
 }
 
+// Scenery that has stood still for steps, then changes in one way: the next step puts it where the change says.
+struct SceneryChange {
+    std::string name;
+    std::function<void(SceneObject& street, SceneObject& wall, BoxCollider&)> change;
+    float hitDistance;  // along +x from the origin; below 0: nothing hit
+};
+
+void PrintTo(const SceneryChange& c, std::ostream* out) { *out << c.name; }
+
+class SceneryChanges : public PhysicsTest, public ::testing::WithParamInterface<SceneryChange> {};
+
+TEST_P(SceneryChanges, AreFollowedAfterStandingStill) {
+    SceneObject& street = spawn("Street", {0.0f, 0.0f, 0.0f});
+    SceneObject& wall = spawn("Wall", {3.0f, 0.0f, 0.0f}, 0, &street);
+    BoxCollider& collider = box(wall);
+    steps(3);
+    ASSERT_NEAR(physics_.raycast({}, {1.0f, 0.0f, 0.0f})->distance, 2.5f, 1e-3f);
+    GetParam().change(street, wall, collider);
+    steps(1);
+    const auto hit = physics_.raycast({}, {1.0f, 0.0f, 0.0f});
+    if (GetParam().hitDistance < 0.0f) {
+        EXPECT_FALSE(hit);
+    } else {
+        ASSERT_TRUE(hit);
+        EXPECT_NEAR(hit->distance, GetParam().hitDistance, 1e-3f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SceneryChanges,
+    ::testing::Values(
+        SceneryChange{"Nothing", [](SceneObject&, SceneObject&, BoxCollider&) {}, 2.5f},
+        SceneryChange{"ItsParentMoves",
+                      [](SceneObject& street, SceneObject&, BoxCollider&) { street.transform().localPosition.x = 2.0f; },
+                      4.5f},
+        SceneryChange{"ItsParentTurns",
+                      [](SceneObject& street, SceneObject&, BoxCollider&) {
+                          street.transform().localRotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
+                      },
+                      -1.0f},
+        SceneryChange{"ItsParentGrows",
+                      [](SceneObject& street, SceneObject&, BoxCollider&) { street.transform().localScale = glm::vec3(2.0f); },
+                      5.0f},
+        SceneryChange{"ItMovesUnderAnotherParent",
+                      [](SceneObject&, SceneObject& wall, BoxCollider&) {
+                          wall.setParent(nullptr, false);  // its local position is now from the world's origin
+                          wall.transform().localPosition.x = 4.0f;
+                      },
+                      3.5f},
+        SceneryChange{"ItsBoxGrows", [](SceneObject&, SceneObject&, BoxCollider& c) { c.size = glm::vec3(3.0f); }, 1.5f},
+        SceneryChange{"ItsCentreMoves", [](SceneObject&, SceneObject&, BoxCollider& c) { c.center.x = 1.0f; }, 3.5f}),
+    CaseName{});
+
 TEST_F(PhysicsTest, DisabledColliderIsNotFoundUntilEnabledAgain) {
     auto& collider = box(spawn("Crate", {0.0f, 0.0f, 0.0f}));
     const auto found = [&] { return !physics_.overlapSphere({}, 0.1f).empty(); };

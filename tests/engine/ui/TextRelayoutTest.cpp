@@ -80,6 +80,19 @@ void expectSameVertices(const std::vector<Vertex2D>& drawn, const std::vector<Ve
     }
 }
 
+// Headless nothing draws the list, so it is not built at the draw point; a read still gives what is on screen.
+TEST_F(TextRelayout, WithoutAnOverlayTheListIsBuiltOnlyWhenRead) {
+    ui.setOverlay(nullptr);
+    frame();
+    frame();
+    EXPECT_EQ(countdown->layoutCount(), 0u) << "no label is laid out while nothing draws";
+    const std::vector<Vertex2D> read = ui.drawList().vertices();
+    EXPECT_EQ(countdown->layoutCount(), 1u);
+    static_cast<void>(ui.drawList());
+    EXPECT_EQ(countdown->layoutCount(), 1u) << "a second read in the same frame builds nothing again";
+    expectSameVertices(read, freshlyLaidOut());
+}
+
 struct ChangeCase {
     std::string name;
     std::function<void(TextRelayout&)> change;

@@ -68,6 +68,17 @@ TEST_F(UiScenes, ATakenAgainSceneMatchesAFreshOne) {
              b1->getComponent<RectTransform>()->anchoredPosition = {30, 5};
          },
          {"Back", "K", "Canvas", "A", "B", "B1", "Top", "T"}},
+        // Nothing joins or leaves here: the kept scene must still see where things went.
+        {"moved, resized and turned alone",
+         [](UiScenes& s) {
+             SceneObject* b = s.world.find("/Canvas/B");
+             b->getComponent<RectTransform>()->sizeDelta = {120, 40};
+             b->transform().localRotation = glm::angleAxis(0.3f, glm::vec3(0, 0, 1));
+             s.world.find("/Canvas/B/B1")->getComponent<RectTransform>()->anchoredPosition = {-8, 2};
+         },
+         {"Back", "K", "Canvas", "A", "B", "B1", "Top", "T"}},
+        {"the window resized", [](UiScenes& s) { s.world.input().screenSize = {800, 600}; },
+         {"Back", "K", "Canvas", "A", "B", "B1", "Top", "T"}},
         {"an element added", [](UiScenes& s) { s.panel("C", {500, 500}, {10, 10}); },
          {"Back", "K", "Canvas", "A", "B", "B1", "C", "Top", "T"}},
         {"a canvas disabled", [](UiScenes& s) { s.back->getComponent<Canvas>()->setEnabled(false); },

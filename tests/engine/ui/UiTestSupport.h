@@ -82,6 +82,7 @@ using CaseName = engine::testsupport::CaseName;
 class UiTest : public ::testing::Test {
 public:
     UiTest() {
+        ui.setOverlay(&screen);  // drawn every frame, as in a window
         journal().clear();
         world.input().screenSize = {1280.0f, 720.0f};
         canvas = &world.createObject("Canvas");
@@ -114,7 +115,10 @@ public:
     void press(int id, glm::vec2 at) { world.input().pointer({id, PointerPhase::Down, at}); }
     void move(int id, glm::vec2 to) { world.input().pointer({id, PointerPhase::Moved, to}); }
     void release(int id, glm::vec2 at) { world.input().pointer({id, PointerPhase::Up, at}); }
-    void frame() { world.frame(1.0 / 60.0); }
+    void frame() {
+        world.frame(1.0 / 60.0);
+        screen.clear();  // as the renderer empties its overlay once drawn
+    }
     // A key or a button of gamepad 0 pressed for a frame and released for a frame.
     void key(const std::string& name) {
         world.input().keyDown(name);
@@ -138,6 +142,7 @@ public:
 
     LogCapture logged;
     World world;
+    DrawList2D screen;  // the renderer's overlay
     UiSystem ui{world};
     SceneObject* canvas = nullptr;
 };
