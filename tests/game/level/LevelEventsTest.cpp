@@ -108,11 +108,16 @@ protected:
         TriggerCheck::counter = 7;
     }
 
-    void start(Layout layout) {
+    // The layout laid out and frozen under its objective panel, as the player first sees it.
+    void lay(Layout layout) {
         env.world.store().setInt("lvlunlock1", static_cast<int>(layout));
         env.start("LevelEventsFixture", 0, {0, 1, static_cast<int>(layout), 0, 0});
         ASSERT_EQ(env.loadError, "");
         env.run(0.05);
+    }
+
+    void start(Layout layout) {
+        lay(layout);
         env.manager().timeon();
     }
 
@@ -241,6 +246,18 @@ TEST_F(LevelEvents, ATimeLimitLevelClearedInTimeIsWonAndTheCountdownsEndChangesN
     EXPECT_TRUE(env.shown("/Ui/Complete"));
     EXPECT_FALSE(env.shown("/Ui/Fail"));
     EXPECT_EQ(env.world.time().timeScale(), 1.0f);
+}
+
+TEST_F(LevelEvents, TheCountdownWaitsForTheObjectivePanelToClose) {
+    lay(TimeLimit);
+    ASSERT_EQ(env.world.time().timeScale(), 0.0f);
+    env.run(5.0);
+    EXPECT_EQ(TimeManager::TotalTime, 10.0f);
+    EXPECT_EQ(text("/Ui/Hud/Time/Text"), "00 : 10");
+    env.manager().timeon();
+    env.run(0.05);
+    EXPECT_LT(TimeManager::TotalTime, 10.0f);
+    EXPECT_EQ(text("/Ui/Hud/Time/Text"), "00 : 09");
 }
 
 TEST_F(LevelEvents, APauseHoldsTheCountdown) {
