@@ -31,7 +31,7 @@ const char* const EventsScene = R"({"objects": [
      "StartObjectivepanel": "/Ui/Objective", "Revivepanel": "/Ui/Revive",
      "belts": ["/Modes/Adventure/Belt1"], "Modes": ["/Modes/Adventure", "/Modes/Versus"],
      "Characters": ["prototype:EventFighter"], "PrevPosbeforRevived": "/Manager/RevivePoint",
-     "Progressbar": "/Ui/Hud/Bar", "timeimage": "/Ui/Hud/Time", "coincounterbox": "/Ui/Hud/Coins",
+     "Progressbar": "/Ui/Hud/Bar", "progresspercent": "/Ui/Hud/Percent", "timeimage": "/Ui/Hud/Time", "coincounterbox": "/Ui/Hud/Coins",
      "coincounter": "/Ui/Hud/Coins/Count", "TotalPrizeText": "/Ui/Complete/Total"},
     {"type": "TimeManager", "TimerText": "/Ui/Hud/Time/Text"}],
    "children": [{"name": "RevivePoint"}]},
@@ -71,6 +71,7 @@ const char* const EventsScene = R"({"objects": [
   {"name": "Ui", "components": [{"type": "Canvas"}], "children": [
     {"name": "Hud", "children": [
       {"name": "Bar", "components": [{"type": "RectTransform"}, {"type": "Slider", "maxValue": 3}]},
+      {"name": "Percent", "components": [{"type": "Text", "text": "0%"}]},
       {"name": "Time", "active": false, "children": [{"name": "Text", "components": [{"type": "Text"}]}]},
       {"name": "Coins", "active": false, "children": [{"name": "Count", "components": [{"type": "Text", "text": "0"}]}]}]},
     {"name": "Objective", "active": false}, {"name": "Revive", "active": false},
@@ -196,6 +197,7 @@ TEST_P(Countdown, EndsTheLevelWhenLessThanASecondIsLeft) {
     start(c.layout);
     EXPECT_TRUE(TimeManager::IstimeStart);
     EXPECT_FALSE(env.shown("/Ui/Hud/Bar"));
+    EXPECT_FALSE(env.shown("/Ui/Hud/Percent")) << "no percentage without its bar";
     EXPECT_TRUE(env.shown("/Ui/Hud/Time"));
     EXPECT_EQ(env.shown("/Ui/Hud/Coins"), waves().isbonuslevel);
     const int before = coins();
