@@ -4,6 +4,9 @@
     content/animations/controllers/Fighter.json    the one controller every fighter plays
     content/animations/clips/Fighter_*.json        its clips: key frames per bone, with the combat events
     content/prototypes/FighterModel0..3.json       four fighters built from primitives over one skeleton
+    content/animations/controllers/Girl.json       the girl of the girl-mission levels: waiting, then dancing
+    content/animations/clips/Girl_Wait.json        her waving for help (she dances the fighters' Dance clip)
+    content/prototypes/GirlModel.json              her model, on the fighters' skeleton
 
     python3 tools/make_fighter_content.py           write the files
     python3 tools/make_fighter_content.py --check   write nothing: validate, and compare with the files on disk
@@ -110,6 +113,18 @@ FIGHTERS = [
     },
 ]
 EYE_COLOUR = (0.06, 0.05, 0.05)
+
+# The girl to free in the girl-mission levels: slighter than the fighters, in a pink top, a short skirt over dark
+# leggings, with long hair. She stands on the same legs, so the fighters' Dance clip suits her.
+GIRL = {
+    "torso": (0.20, 0.44, 0.32), "pelvis": (0.21, 0.20, 0.33), "neck": 0.07, "head": 0.11,
+    "upperArm": (0.27, 0.048), "forearm": (0.24, 0.042), "hand": 0.05, "thigh": 0.07, "shin": 0.058,
+    "skin": (0.95, 0.78, 0.66), "top": (0.93, 0.42, 0.62), "upperSleeve": "shortSleeve", "lowerSleeve": None,
+    "pants": (0.16, 0.16, 0.30), "shoes": (0.85, 0.85, 0.88), "hair": (0.40, 0.22, 0.10),
+    "extras": ["skirt", "longHair"],
+}
+GIRL_CONTROLLER_NAME = "Girl"
+GIRL_CLIP_PREFIX = "Girl_"
 
 
 def shoulder_joint(fighter, side):
@@ -585,6 +600,39 @@ def make_clips():
 
 
 # ----------------------------------------------------------------------------------------------------------------
+# The girl's clip and controller. She stands upright, not in a fighting stance, and waves for help until the
+# fighter reaches her; then she dances.
+
+STANDING = Pose({
+    "Hips": (0, 0, 0), "Spine": z(2), "Head": z(-4),
+    "ArmL": (-8, 0, 0), "ForearmL": z(-10), "ArmR": (8, 0, 0), "ForearmR": z(-10),
+    "LegL": (-3, 0, 0), "ShinL": z(0), "LegR": (3, 0, 0), "ShinR": z(0),
+})
+
+
+def wave_for_help():
+    def wave(forearm, lean):
+        return STANDING.but(Spine=(lean, 0, 2), Head=(-lean * 2, 0, -10),
+                            ArmR=(150, 0, 0), ForearmR=(forearm, 0, 0),
+                            ArmL=(-12, 0, -30), ForearmL=z(-105))
+    out, back = wave(-35, 3), wave(30, -3)
+    return [(0.0, out), (0.35, back), (0.7, out)]
+
+
+def make_girl_clips():
+    return {"Wait": Clip(0.7, wave_for_help(), loop=True)}
+
+
+def make_girl_controller():
+    return {"parameters": [{"name": "Dance", "type": "trigger"}],
+            "states": [{"name": "Wait", "clip": GIRL_CLIP_PREFIX + "Wait"},
+                       {"name": "Dance", "clip": CLIP_PREFIX + "Dance"}],
+            "defaultState": "Wait",
+            # Freed again (every later touch fires the trigger once more) she dances on without starting over.
+            "transitions": [{"from": "any", "to": "Dance", "duration": 0.2, "conditions": [set_("Dance")]}]}
+
+
+# ----------------------------------------------------------------------------------------------------------------
 # The controller.
 
 TRIGGERS = ["Idle", "Hit1", "Hit2", "Pickup", "JumpUp", "KnockDown_Up", "KnockDown_Down", "KnockDown_End",
@@ -721,7 +769,7 @@ def make_controller():
 # ----------------------------------------------------------------------------------------------------------------
 # The models, from the primitive parts.
 
-def build_model(f):
+def build_model(f, controller=CONTROLLER_NAME, power_emitter=True):
     skin, top, pants, shoes = f["skin"], f["top"], f["pants"], f["shoes"]
     upper_len, upper_r = f["upperArm"]
     fore_len, fore_r = f["forearm"]
@@ -775,6 +823,9 @@ def build_model(f):
     if f["hair"]:
         head_children.append(obj("Hair", (head_r * 0.08, head_r * 1.32, 0), scale=(1, 0.6, 1),
                                  components=[mesh("Sphere", f["hair"], radius=round(head_r * 1.04, 4))]))
+    if "longHair" in extras:  # down the back of the head to the shoulders
+        head_children.append(obj("LongHair", (head_r * 0.75, head_r * 0.55, 0), components=[
+            mesh("Box", f["hair"], size=(0.07, round(head_r * 2.4, 4), round(head_r * 1.7, 4)))]))
     if "headband" in extras:
         head_children.append(obj("Headband", (0, head_r * 1.3, 0), components=[
             mesh("Cylinder", (0.85, 0.1, 0.1), radius=round(head_r * 1.03, 4), height=0.05)]))
@@ -798,6 +849,9 @@ def build_model(f):
 
     hips_children = [spine, leg(1), leg(-1)]
     pd, ph, pw = f["pelvis"]
+    if "skirt" in extras:
+        hips_children.append(obj("Skirt", (0, -0.08, 0), components=[
+            mesh("Cylinder", (0.55, 0.12, 0.38), radius=round(pw * 0.62, 4), height=0.26)]))
     if "goldBelt" in extras:
         hips_children.append(obj("Belt", (0, 0.05, 0), components=[
             mesh("Box", (0.95, 0.75, 0.2), size=(pd + 0.02, 0.06, pw + 0.02))]))
@@ -806,15 +860,16 @@ def build_model(f):
     hips = obj("Hips", (0, HIP_Y, 0), components=[mesh("Box", pants, (0, -0.03, 0), size=f["pelvis"])],
                children=hips_children)
     return obj("Model", components=[
-        {"type": "Animator", "controller": CONTROLLER_NAME},
+        {"type": "Animator", "controller": controller},
         {"type": "BlobShadow", "size": 0.8, "opacity": 0.45},
-    ], children=[hips, obj("PowerEmiter", (-0.8, 1.0, 0))])
+    ], children=[hips] + ([obj("PowerEmiter", (-0.8, 1.0, 0))] if power_emitter else []))
 
 
 # ----------------------------------------------------------------------------------------------------------------
 # Checks.
 
-def check_clips(clips, content):
+def check_clips(clips, content, figures=None):
+    figures = FIGHTERS if figures is None else figures
     problems = []
     for name, clip in clips.items():
         times = [t for t, _ in clip.keys]
@@ -836,19 +891,19 @@ def check_clips(clips, content):
             gap = foot_gap(pose)
             if pose.planted and not pose.swing and pose.lift == 0 and gap > 0.04:
                 problems.append(f"{name} at {t}: a foot floats {gap:.2f} above the floor (or mark the pose swing)")
-            for index, fighter in enumerate(FIGHTERS):
+            for index, fighter in enumerate(figures):
                 low = lowest_point(pose, fighter)
                 if low < -0.04:
-                    problems.append(f"{name} at {t}: fighter {index} sinks {-low:.2f} into the floor")
+                    problems.append(f"{name} at {t}: figure {index} sinks {-low:.2f} into the floor")
     return problems
 
 
 def check_models():
     problems = []
-    for index, fighter in enumerate(FIGHTERS):
+    for index, fighter in enumerate(FIGHTERS + [GIRL]):
         top = HIP_Y + SPINE_BASE + head_joint(fighter)[1] + 2 * fighter["head"]
         if not 1.7 <= top <= 1.9:
-            problems.append(f"fighter {index} is {top:.2f} tall; about 1.8 is wanted")
+            problems.append(f"figure {index} is {top:.2f} tall; about 1.8 is wanted")
     return problems
 
 
@@ -860,13 +915,20 @@ JSON = animation_json.Writer(__file__)
 
 def outputs(content):
     clips = make_clips()
-    problems = check_clips(clips, content) + check_models()
-    files = {f"{CONTROLLER_DIR}/{CONTROLLER_NAME}.json": JSON.controller_json(make_controller())}
+    girl_clips = make_girl_clips()
+    problems = (check_clips(clips, content) + check_models() +
+                check_clips({**girl_clips, "Dance": clips["Dance"]}, content, figures=[GIRL]))
+    files = {f"{CONTROLLER_DIR}/{CONTROLLER_NAME}.json": JSON.controller_json(make_controller()),
+             f"{CONTROLLER_DIR}/{GIRL_CONTROLLER_NAME}.json": JSON.controller_json(make_girl_controller())}
     for name, clip in clips.items():
         files[f"{CLIP_DIR}/{CLIP_PREFIX}{name}.json"] = JSON.clip_json(clip, BONES, hips_height)
+    for name, clip in girl_clips.items():
+        files[f"{CLIP_DIR}/{GIRL_CLIP_PREFIX}{name}.json"] = JSON.clip_json(clip, BONES, hips_height)
     for index, fighter in enumerate(FIGHTERS):
         model = generated_content.stamped(build_model(fighter), __file__)
         files[f"{PROTOTYPE_DIR}/FighterModel{index}.json"] = JSON.tree_json(model) + "\n"
+    girl = generated_content.stamped(build_model(GIRL, GIRL_CONTROLLER_NAME, power_emitter=False), __file__)
+    files[f"{PROTOTYPE_DIR}/GirlModel.json"] = JSON.tree_json(girl) + "\n"
     return files, problems, clips
 
 

@@ -4,6 +4,7 @@
     LevelsBelt1.json .. LevelsBelt4.json   an adventure belt: its Beltlevelmanager and five level layouts
     LevelsMonster.json                     the monster mode object: environments and level layouts
     PropCrate.json, PropCar.json, ...      the street props the layouts place
+    Girl.json                              the girl of the girl-mission levels, waiting to be freed
     Street.json                            the street every level is played on: road, kerbs, pavements, lane
                                            marks, the row of buildings and the invisible bounds
 
@@ -277,6 +278,23 @@ PICKUP_PROTOTYPES = {
 }
 
 
+# --- the girl of the girl-mission levels: a trigger the fighter walks into, her model and her sparkles ---
+
+GIRL_PROTOTYPES = {
+    "Girl": {"name": "Girl", "layer": "Girl",
+             "components": [
+                 # A trigger: the fighter walks into her, the enemies and the fight pass through.
+                 {"type": "CapsuleCollider", "center": [0, 0.9, 0], "radius": 0.45, "height": 1.8, "isTrigger": True},
+                 {"type": "GirlDancing", "GirlParticle": "/Girl/Sparkles", "GirlAnimator": "/Girl/Model"}],
+             "children": [
+                 # Turned to look up the street toward the fighter and out at the camera.
+                 {"prototype": "GirlModel", "name": "Model", "rotation": [0, 135, 0]},
+                 group("Sparkles", [0, 0, 0], [sphere(f"Sparkle{i}", [x, y, z], 0.07, rgba(1.0, 0.85, 0.95))
+                                               for i, (x, y, z) in enumerate([(0.5, 1.9, 0.1), (-0.45, 1.6, 0.3),
+                                                                              (0.1, 2.2, -0.4), (-0.2, 1.2, -0.5)])])]},
+}
+
+
 def practice_corner(number):
     """Two dummies straight ahead of the start point (the fighter faces -x), a weapon and a health pack off the
     walking line, so a player can try every attack before the first wave."""
@@ -459,12 +477,37 @@ def coins(count):
              "position": [r2(near + 2.0 - step * k), 0.6, 0]} for k in range(count)]
 
 
+# The girl waits at the far end of the last wave's area, by the back pavement, behind where its enemies stand.
+GIRL_POSITION = [FIGHT_X_RANGE[1] + 2.0, 0, -3.6]
+# Cars to smash (carscript) stand in the back row, out of the fighter's way: one just ahead of the start point,
+# one in the far part of the street. They are in no wave, so the level is won without them.
+WRECK_CAR_XS, WRECK_CAR_Z = (4.0, -26.0), -3.7
+# Street props closer than this in x to a girl or a car are left out, so that none stands in them.
+CLEARANCE_X = 4.0
+
+
+def clear_of(placed, xs):
+    return [prop for prop in placed if all(abs(prop["position"][0] - x) >= CLEARANCE_X for x in xs)]
+
+
 def layout(root_path, number, objective, price, palette, rng, back_count=8, front_count=3, favour=None,
-           practice=False, wave_kinds=None, max_attackers=3, falling_boxes=False, coin_count=0, countdown=None):
+           practice=False, wave_kinds=None, max_attackers=3, falling_boxes=False, coin_count=0, countdown=None,
+           girl=False, cars=False):
     """`countdown` is None, or ("bonus" | "timelimit", seconds): a bonus level's countdown ends it won, a
-    time-limit level's ends it lost."""
+    time-limit level's ends it lost. `girl` makes it a girl mission: won when the waves are beaten and the girl
+    is freed. `cars` stands cars to smash in the back row."""
     path = f"{root_path}/Level{number}"
     wave_children, wave_list = waves(path, rng, wave_kinds) if wave_kinds else ([], [])
+    street_props = props(rng, palette, back_count, front_count, favour)
+    extras = []
+    if girl:
+        street_props = clear_of(street_props, [GIRL_POSITION[0]])
+        extras.append({"prototype": "Girl", "name": "Girl", "position": GIRL_POSITION})
+    if cars:
+        street_props = clear_of(street_props, WRECK_CAR_XS)
+        extras.append(group("Cars", [0, 0, 0], [{"prototype": "WreckCar", "name": f"WreckCar{k + 1}",
+                                                 "position": [x, 0, WRECK_CAR_Z]}
+                                                for k, x in enumerate(WRECK_CAR_XS)]))
     timing = {}
     if countdown:
         kind, seconds = countdown
@@ -474,11 +517,12 @@ def layout(root_path, number, objective, price, palette, rng, back_count=8, fron
         "active": False,
         "components": [{"type": "EnemyWaveSystem", "MaxAttackers": max_attackers, "EnemyWaves": wave_list,
                         "levelObjectivetext": objective, "PlayerPosition": f"{path}/PlayerPosition",
-                        "Levelprice": price, **({"fallingboxes": True} if falling_boxes else {}), **timing}],
+                        "Levelprice": price, **({"fallingboxes": True} if falling_boxes else {}),
+                        **({"Girlmission": True} if girl else {}), **timing}],
         "children": [
             {"name": "PlayerPosition", "position": START_POSITION, "rotation": START_ROTATION},
-            group("Props", [0, 0, 0], props(rng, palette, back_count, front_count, favour)),
-        ] + (practice_corner(number) if practice else []) + wave_children
+            group("Props", [0, 0, 0], street_props),
+        ] + (practice_corner(number) if practice else []) + wave_children + extras
           + ([group("Coins", [0, 0, 0], coins(coin_count))] if coin_count else []),
     }
 
@@ -493,6 +537,10 @@ BONUS_LEVEL, BONUS_SECONDS = 3, 60.0
 TIME_LIMIT_LEVEL, TIME_LIMIT_MINIMUM_SECONDS, TIME_LIMIT_SECONDS_PER_ENEMY = 4, 120.0, 15.0
 # Coins on each level; the bonus level has more. Belt 1 level 1 has none, it stays the plain first fight.
 COINS_PER_LEVEL, BONUS_COINS = 3, 8
+# In every belt: the girl-mission level, and the level with cars to smash (the bonus level, where the
+# progress bar is hidden and the coins and the clock are what count).
+GIRL_LEVEL, GIRL_OBJECTIVE = 2, "Beat the gang and free the girl"
+CAR_LEVEL = BONUS_LEVEL
 
 
 def belt(number):
@@ -504,10 +552,12 @@ def belt(number):
         wave_kinds = adventure_waves(number, level, rng)
         time_limit = max(TIME_LIMIT_MINIMUM_SECONDS, TIME_LIMIT_SECONDS_PER_ENEMY * sum(map(len, wave_kinds)))
         # Only the first level keeps the practice corner: its dummies stand before the first wave's area.
-        levels.append(layout(root, level, ADVENTURE_OBJECTIVES[level - 1], 100 + 20 * index,
+        objective = GIRL_OBJECTIVE if level == GIRL_LEVEL else ADVENTURE_OBJECTIVES[level - 1]
+        levels.append(layout(root, level, objective, 100 + 20 * index,
                              PALETTES["adventure"], rng, practice=index == 0,
                              wave_kinds=wave_kinds, max_attackers=2 if number < BELTS else 3,
-                             falling_boxes=index in FALLING_BOX_LEVELS,
+                             falling_boxes=index in FALLING_BOX_LEVELS, girl=level == GIRL_LEVEL,
+                             cars=level == CAR_LEVEL,
                              coin_count=0 if index == 0 else BONUS_COINS if level == BONUS_LEVEL else COINS_PER_LEVEL,
                              countdown=("bonus", BONUS_SECONDS) if level == BONUS_LEVEL else
                              ("timelimit", time_limit) if level == TIME_LIMIT_LEVEL else None))
@@ -549,7 +599,8 @@ def mode_object(name, controller, count, objectives, base_price, palette_name, e
 
 
 def outputs():
-    files = {f"{name}.json": tree for name, tree in {**PROP_PROTOTYPES, **PICKUP_PROTOTYPES}.items()}
+    files = {f"{name}.json": tree
+             for name, tree in {**PROP_PROTOTYPES, **PICKUP_PROTOTYPES, **GIRL_PROTOTYPES}.items()}
     files["Street.json"] = street()
     files.update({f"LevelsBelt{n}.json": belt(n) for n in range(1, BELTS + 1)})
     files["LevelsMonster.json"] = mode_object("Monster", "monstermodeingame", MONSTER_LEVELS, MONSTER_OBJECTIVES,

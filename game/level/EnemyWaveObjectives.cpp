@@ -21,7 +21,7 @@ void EnemyWaveSystem::startCountdown() {
     if (isbonuslevel || istimelimitlevel) {
         TimeManager::IstimeStart = true;
         if (manager) {
-            if (manager->Progressbar) manager->Progressbar->object().setActive(false);
+            manager->showProgressBar(false);
             setReferenceActive(manager->timeimage, true, "timeimage", *manager);
             if (isbonuslevel) setReferenceActive(manager->coincounterbox, true, "coincounterbox", *manager);
         } else {

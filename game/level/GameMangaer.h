@@ -155,6 +155,9 @@ public:
     // After a completed rewarded video: a new fighter where the old one fell, then onrespawn.
     void Revive();
 
+    // Shows or hides the progress bar and its percentage together (a countdown level hides both).
+    void showProgressBar(bool shown);
+
 protected:
     void awake() override;
     void start() override;
@@ -171,7 +174,6 @@ private:
     const engine::SceneObject* chosenFighter() const;
     void showChosenIcon();
     void readMaxHealth();
-    void showProgressBar(bool shown);
     void activateMode(int mode);
     void activateBelt();
     // The video ad, the click, time running and the menu loaded.

@@ -1,5 +1,6 @@
 #include "game/level/TimeManager.h"
 
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "game/level/EnemyWaveSystem.h"
 
@@ -22,7 +23,11 @@ void TimeManager::start() {
 void TimeManager::update() {
     if (!IstimeStart) return;
     if (TotalTime >= 1.0f) {
-        TotalTime -= world().time().deltaTime();
+        // The frame's step was measured before the frame began: in the frame that lays the level out and
+        // freezes it under the objective panel (or that pauses it) the step still holds the running time, and
+        // counting it would start the countdown before the player has started the level.
+        const engine::Time& time = world().time();
+        TotalTime -= time.timeScale() == 0.0f ? 0.0f : time.deltaTime();
         RemainingTime = TotalTime;
         const int seconds = static_cast<int>(TotalTime);
         if (seconds >= 0 && seconds != shownSeconds_ && TimerText) {

@@ -2,7 +2,7 @@
 // The countdown of bonus and time-limit levels, shown in the HUD's time display. The wave system sets the time
 // and starts it at its start-up; this component resets it when it starts, which is earlier (the HUD is there
 // from the scene's start, the level layout is activated later). The countdown runs in game time, so a pause
-// or the frozen level start holds it, and it ends when less than a second is left: a bonus level is then won
+// or the frozen level start holds it (from the very frame that freezes it), and it ends when less than a second is left: a bonus level is then won
 // (the wave system's obj1), a time-limit level lost (timefinish).
 
 #include "engine/core/Component.h"

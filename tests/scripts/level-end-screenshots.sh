@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The level-complete panel with three stars, the revive offer, the fail panel and the "ad skipped" notice over
-# the complete panel, drawn in a window at 1280x720 and 800x600
-# (under Xvfb when it is installed, else SDL's offscreen driver). Each picture must have the window's size and
-# show its panel. With a second argument the pictures are kept in that folder, to look at.
+# the complete panel, drawn in a window at 1280x720
+# and 800x600 (under Xvfb when it is installed, else SDL's offscreen driver), each reached by playing: the bot
+# wins belt 1 level 1, and in another run the thugs beat the fighter down. Each picture must have the window's
+# size and show its panel. The two sizes run side by side, since a window run follows real time. With a second
+# argument the pictures are kept in that folder, to look at.
 set -euo pipefail
 binary=$1
 keep=${2:-}
@@ -12,20 +14,45 @@ trap 'rm -rf "$work"' EXIT
 # A window run under the sanitizers sees leaks in the display and GL drivers, not ours.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
+window() {  # size, steps, the picture at the run's end
+  local size=$1 steps=$2 picture=$3
+  local run=("$binary" --quiet --window "$size" --save-dir "$work/$size/save-$steps" --screenshot "$picture"
+             --script "$here/level-end-$steps.steps")
+  if command -v xvfb-run >/dev/null; then
+    (cd "$work/$size" && xvfb-run -a -s "-screen 0 ${size}x24" "${run[@]}")
+  else
+    (cd "$work/$size" && "${run[@]}")
+  fi
+}
+
+pictures() {  # size: the three pictures, as level-PANEL.png in the size's folder
+  local size=$1
+  mkdir -p "$work/$size"
+  window "$size" complete level-complete.png
+  window "$size" fall level-fail.png
+  window "$size" skipped level-skipped.png
+  mv "$work/$size/revive.png" "$work/$size/level-revive.png"
+}
+
+pids=()
+for size in 1280x720 800x600; do
+  pictures "$size" >"$work/$size.log" 2>&1 &
+  pids+=($!)
+done
+failed=0
+for pid in "${pids[@]}"; do
+  wait "$pid" || failed=1
+done
+cat "$work"/*.log
+[ "$failed" = 0 ] || { echo "a window run failed"; exit 1; }
+
 # panel, the share of the picture that must be gold: three stars are about 1 % of it, the titles and the fail
 # prize a twentieth of that
 for entry in "complete 0.006" "revive 0.0002" "fail 0.0002" "skipped 0.006"; do
   read -r panel gold <<< "$entry"
   for size in 1280x720 800x600; do
-    picture="$work/level-$panel-$size.png"
-    run=("$binary" --quiet --window "$size" --save-dir "$work/save-$panel-$size" --screenshot "$picture"
-         --script "$here/level-end-$panel.steps")
-    if command -v xvfb-run >/dev/null; then
-      xvfb-run -a -s "-screen 0 ${size}x24" "${run[@]}"
-    else
-      "${run[@]}"
-    fi
+    picture="$work/$size/level-$panel.png"
     python3 "$here/level_end_picture.py" "$picture" "${size%x*}" "${size#*x}" "$gold"
-    if [ -n "$keep" ]; then cp "$picture" "$keep/"; fi
+    if [ -n "$keep" ]; then cp "$picture" "$keep/level-$panel-$size.png"; fi
   done
 done

@@ -31,7 +31,7 @@ const char* const EventsScene = R"({"objects": [
      "StartObjectivepanel": "/Ui/Objective", "Revivepanel": "/Ui/Revive",
      "belts": ["/Modes/Adventure/Belt1"], "Modes": ["/Modes/Adventure", "/Modes/Versus"],
      "Characters": ["prototype:EventFighter"], "PrevPosbeforRevived": "/Manager/RevivePoint",
-     "Progressbar": "/Ui/Hud/Bar", "timeimage": "/Ui/Hud/Time", "coincounterbox": "/Ui/Hud/Coins",
+     "Progressbar": "/Ui/Hud/Bar", "progresspercent": "/Ui/Hud/Percent", "timeimage": "/Ui/Hud/Time", "coincounterbox": "/Ui/Hud/Coins",
      "coincounter": "/Ui/Hud/Coins/Count", "TotalPrizeText": "/Ui/Complete/Total"},
     {"type": "TimeManager", "TimerText": "/Ui/Hud/Time/Text"}],
    "children": [{"name": "RevivePoint"}]},
@@ -71,6 +71,7 @@ const char* const EventsScene = R"({"objects": [
   {"name": "Ui", "components": [{"type": "Canvas"}], "children": [
     {"name": "Hud", "children": [
       {"name": "Bar", "components": [{"type": "RectTransform"}, {"type": "Slider", "maxValue": 3}]},
+      {"name": "Percent", "components": [{"type": "Text", "text": "0%"}]},
       {"name": "Time", "active": false, "children": [{"name": "Text", "components": [{"type": "Text"}]}]},
       {"name": "Coins", "active": false, "children": [{"name": "Count", "components": [{"type": "Text", "text": "0"}]}]}]},
     {"name": "Objective", "active": false}, {"name": "Revive", "active": false},
@@ -108,11 +109,16 @@ protected:
         TriggerCheck::counter = 7;
     }
 
-    void start(Layout layout) {
+    // The layout laid out and frozen under its objective panel, as the player first sees it.
+    void lay(Layout layout) {
         env.world.store().setInt("lvlunlock1", static_cast<int>(layout));
         env.start("LevelEventsFixture", 0, {0, 1, static_cast<int>(layout), 0, 0});
         ASSERT_EQ(env.loadError, "");
         env.run(0.05);
+    }
+
+    void start(Layout layout) {
+        lay(layout);
         env.manager().timeon();
     }
 
@@ -191,6 +197,7 @@ TEST_P(Countdown, EndsTheLevelWhenLessThanASecondIsLeft) {
     start(c.layout);
     EXPECT_TRUE(TimeManager::IstimeStart);
     EXPECT_FALSE(env.shown("/Ui/Hud/Bar"));
+    EXPECT_FALSE(env.shown("/Ui/Hud/Percent")) << "no percentage without its bar";
     EXPECT_TRUE(env.shown("/Ui/Hud/Time"));
     EXPECT_EQ(env.shown("/Ui/Hud/Coins"), waves().isbonuslevel);
     const int before = coins();
@@ -241,6 +248,18 @@ TEST_F(LevelEvents, ATimeLimitLevelClearedInTimeIsWonAndTheCountdownsEndChangesN
     EXPECT_TRUE(env.shown("/Ui/Complete"));
     EXPECT_FALSE(env.shown("/Ui/Fail"));
     EXPECT_EQ(env.world.time().timeScale(), 1.0f);
+}
+
+TEST_F(LevelEvents, TheCountdownWaitsForTheObjectivePanelToClose) {
+    lay(TimeLimit);
+    ASSERT_EQ(env.world.time().timeScale(), 0.0f);
+    env.run(5.0);
+    EXPECT_EQ(TimeManager::TotalTime, 10.0f);
+    EXPECT_EQ(text("/Ui/Hud/Time/Text"), "00 : 10");
+    env.manager().timeon();
+    env.run(0.05);
+    EXPECT_LT(TimeManager::TotalTime, 10.0f);
+    EXPECT_EQ(text("/Ui/Hud/Time/Text"), "00 : 09");
 }
 
 TEST_F(LevelEvents, APauseHoldsTheCountdown) {

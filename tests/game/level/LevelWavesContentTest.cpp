@@ -9,11 +9,13 @@
 #include "game/enemy/EnemyAI.h"
 #include "game/enemy/TrainingDummy.h"
 #include "game/level/EnemyWaveSystem.h"
+#include "game/level/GirlDancing.h"
 #include "game/props/DestructionandFallingController.h"
 #include "game/props/carscript.h"
 #include "game/unit/HealthSystem.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace game::testing {
@@ -211,6 +213,69 @@ TEST(ShippedLevelEvents, EveryBeltHasCoinsOneBonusAndOneTimeLimitLevel) {
         EXPECT_EQ(bonus, 1);
         EXPECT_EQ(timeLimit, 1);
     }
+}
+
+// Every object under `root`, itself included, that carries a T.
+template <typename T>
+void collect(engine::SceneObject& root, std::vector<T*>& found) {
+    if (T* component = root.getComponent<T>()) found.push_back(component);
+    for (engine::SceneObject* child : root.children()) collect(*child, found);
+}
+
+bool listedInAWave(const EnemyWaveSystem& waves, const engine::SceneObject& unit) {
+    return std::any_of(waves.EnemyWaves.begin(), waves.EnemyWaves.end(), [&](const EnemyWave& wave) {
+        return std::any_of(wave.EnemyList.begin(), wave.EnemyList.end(),
+                           [&](const auto& entry) { return entry.get() == &unit; });
+    });
+}
+
+// The girl of a girl mission stands where the fighter can walk up to her: on her layer, on the fighter's side of
+// the last boundary (which stays shut once the last wave is beaten), ready to dance. The cars stand off the
+// fighter's lane and in no wave, so the level is won without them.
+TEST(ShippedLevelEvents, GirlsCanBeReachedAndCarsStandOutOfTheWay) {
+    int girlMissions = 0, carLevels = 0;
+    for (int belt = 1; belt <= 4; ++belt) {
+        for (int level = 1; level <= 5; ++level) {
+            SCOPED_TRACE("belt " + std::to_string(belt) + " level " + std::to_string(level));
+            LevelTestWorld env;
+            env.start("01_Game", 0, {0, belt, level, 0, 0});
+            ASSERT_EQ(env.loadError, "");
+            env.run(0.05);
+            const std::string path = "/Modes/Adventure/Belt" + std::to_string(belt) + "/Level" + std::to_string(level);
+            engine::SceneObject& layout = env.at(path);
+            const EnemyWaveSystem& waves = *layout.getComponent<EnemyWaveSystem>();
+            std::vector<GirlDancing*> girls;
+            collect(layout, girls);
+            ASSERT_EQ(girls.size(), waves.Girlmission ? 1u : 0u);
+            if (waves.Girlmission) {
+                ++girlMissions;
+                const engine::SceneObject& girl = girls.front()->object();
+                EXPECT_EQ(girl.layer(), env.world.layers().nameToLayer("Girl"));
+                EXPECT_NE(girls.front()->GirlAnimator.get(), nullptr);
+                ASSERT_NE(girls.front()->GirlParticle.get(), nullptr);
+                EXPECT_TRUE(girls.front()->GirlParticle->activeSelf());
+                ASSERT_FALSE(waves.EnemyWaves.empty());
+                const engine::BoxCollider* lastBoundary = waves.EnemyWaves.back().AreaCollider.get();
+                ASSERT_NE(lastBoundary, nullptr);
+                EXPECT_GT(girl.transform().position().x, lastBoundary->bounds().max().x + 0.5f);
+            }
+            std::vector<carscript*> cars;
+            collect(layout, cars);
+            carLevels += cars.empty() ? 0 : 1;
+            for (const carscript* car : cars) {
+                SCOPED_TRACE(car->object().name());
+                EXPECT_FALSE(listedInAWave(waves, car->object()));
+                ASSERT_NE(car->box.get(), nullptr);
+                const engine::Bounds bounds = car->box->bounds();
+                // The lane the fights run along is clear: the car reaches no nearer its middle than the enemies
+                // are ever placed (2.6 units), and the road is wide enough to pass it.
+                EXPECT_GT(std::min(std::abs(bounds.min().z), std::abs(bounds.max().z)), 2.6f);
+                EXPECT_GT(bounds.min().z * bounds.max().z, 0.0f) << "across the middle of the road";
+            }
+        }
+    }
+    EXPECT_GT(girlMissions, 0);
+    EXPECT_GT(carLevels, 0);
 }
 
 }  // namespace
