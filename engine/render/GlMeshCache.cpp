@@ -41,7 +41,11 @@ const GlMesh& GlMeshCache::get(const MeshParams& params) {
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, byteOffset(offsetof(MeshVertex, uv)));
     glBindVertexArray(0);
     mesh.indexCount = static_cast<GLsizei>(data.indices.size());
-    return meshes_.emplace(key, mesh).first->second;
+    mesh.id = static_cast<std::uint32_t>(byId_.size());
+    mesh.bounds = {(data.boundsMin + data.boundsMax) * 0.5f, glm::length(data.boundsMax - data.boundsMin) * 0.5f};
+    const GlMesh& made = meshes_.emplace(key, mesh).first->second;
+    byId_.push_back(&made);
+    return made;
 }
 
 }  // namespace engine

@@ -34,7 +34,8 @@ public:
     // What the last frame cost the GPU, for benchmarks and diagnostics.
     struct FrameStats {
         int drawCalls = 0;
-        int meshes = 0;
+        int meshes = 0;  // mesh instances drawn
+        int culled = 0;  // meshes left out as wholly outside the view
         int shadows = 0;
         int particles = 0;
         int overlayTriangles = 0;
