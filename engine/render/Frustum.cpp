@@ -22,11 +22,14 @@ bool Frustum::maySee(glm::vec3 centre, float radius) const {
     return true;
 }
 
+float largestScale(const glm::mat4& model) {
+    return std::sqrt(std::max({glm::dot(glm::vec3(model[0]), glm::vec3(model[0])),
+                               glm::dot(glm::vec3(model[1]), glm::vec3(model[1])),
+                               glm::dot(glm::vec3(model[2]), glm::vec3(model[2]))}));
+}
+
 BoundingSphere placeSphere(const glm::mat4& model, const BoundingSphere& local) {
-    const float scale = std::sqrt(std::max({glm::dot(glm::vec3(model[0]), glm::vec3(model[0])),
-                                            glm::dot(glm::vec3(model[1]), glm::vec3(model[1])),
-                                            glm::dot(glm::vec3(model[2]), glm::vec3(model[2]))}));
-    return {glm::vec3(model * glm::vec4(local.centre, 1.0f)), local.radius * scale};
+    return {glm::vec3(model * glm::vec4(local.centre, 1.0f)), local.radius * largestScale(model)};
 }
 
 }  // namespace engine

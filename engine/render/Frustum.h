@@ -26,5 +26,7 @@ struct BoundingSphere {
     float radius = 0.0f;
 };
 BoundingSphere placeSphere(const glm::mat4& model, const BoundingSphere& local);
+// The most a model matrix stretches any direction (the longest of its first three columns).
+float largestScale(const glm::mat4& model);
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-constexpr GLuint ModelLocation = 3;   // four columns: 3 to 6
+constexpr GLuint PlacementLocation = 3;  // four columns: 3 to 6
 constexpr GLuint NormalLocation = 7;  // three columns: 7 to 9
 constexpr GLuint AlbedoLocation = 10;
 
@@ -39,7 +39,7 @@ void GlInstanceBuffer::attach(std::size_t firstInstance) const {
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
     const std::size_t base = firstInstance * sizeof(MeshInstance);
     for (GLuint column = 0; column < 4; ++column)
-        input(ModelLocation + column, 4, base + offsetof(MeshInstance, model) + column * sizeof(glm::vec4));
+        input(PlacementLocation + column, 4, base + offsetof(MeshInstance, placement) + column * sizeof(glm::vec4));
     for (GLuint column = 0; column < 3; ++column)
         input(NormalLocation + column, 3, base + offsetof(MeshInstance, normal) + column * sizeof(glm::vec3));
     input(AlbedoLocation, 4, base + offsetof(MeshInstance, albedo));

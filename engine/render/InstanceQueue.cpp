@@ -13,7 +13,8 @@ void InstanceQueue::clear() {
     runs_.clear();
 }
 
-bool InstanceQueue::add(std::uint32_t mesh, std::uint32_t texture, const glm::mat4& model, glm::vec4 albedo) {
+bool InstanceQueue::add(std::uint32_t mesh, std::uint32_t texture, const glm::mat4& model, glm::vec4 albedo,
+                        const glm::mat4& worldTo) {
     const glm::mat3 linear(model);
     const float determinant = glm::determinant(linear);
     if (std::abs(determinant) < 1e-12f) return false;
@@ -22,7 +23,7 @@ bool InstanceQueue::add(std::uint32_t mesh, std::uint32_t texture, const glm::ma
                     c1 = glm::cross(linear[2], linear[0]) / determinant,
                     c2 = glm::cross(linear[0], linear[1]) / determinant;
     keys_.push_back({mesh, texture, static_cast<std::uint32_t>(queued_.size())});
-    queued_.push_back({model, {c0, c1, c2}, albedo});
+    queued_.push_back({worldTo * model, {c0, c1, c2}, albedo});
     return true;
 }
 

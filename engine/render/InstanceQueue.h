@@ -4,7 +4,7 @@
 // small parts of a handful of shapes, so a crowd comes down to a few calls.
 //
 //     queue.clear();
-//     for (...) queue.add(meshId, texture, model, albedo);
+//     for (...) queue.add(meshId, texture, model, albedo, viewProjection);
 //     queue.groupByMesh();   // opaque meshes: order within a run kept, runs in order of mesh and texture
 //     queue.keepOrder();     // see-through meshes: only neighbours join, the back-to-front order stays
 
@@ -17,7 +17,7 @@ namespace engine {
 
 // One instance as the lit shader reads it (vertex inputs 3 to 10).
 struct MeshInstance {
-    glm::mat4 model;     // mesh to world
+    glm::mat4 placement; // mesh to the space the shader wants: world, or clip space straight away
     glm::vec3 normal[3]; // the columns of the model's inverse transpose, for the normals
     glm::vec4 albedo;    // linear colour and alpha
 };
@@ -32,9 +32,12 @@ struct InstanceRun {
 class InstanceQueue {
 public:
     void clear();
-    // Queues one draw; false, and nothing queued, when the model squashes the mesh flat (nothing to see, and
-    // its normals have no inverse).
-    bool add(std::uint32_t mesh, std::uint32_t texture, const glm::mat4& model, glm::vec4 albedo);
+    // Queues one draw placed by `worldTo` × `model`: the identity keeps world space (for fog, which needs the
+    // distance to the eye), the view-projection saves the vertex shader a matrix product per vertex. False,
+    // and nothing queued, when the model squashes the mesh flat (nothing to see, and its normals have no
+    // inverse).
+    bool add(std::uint32_t mesh, std::uint32_t texture, const glm::mat4& model, glm::vec4 albedo,
+             const glm::mat4& worldTo);
     // Orders the queued draws into runs of one mesh and texture; within a run the queued order is kept.
     void groupByMesh();
     // Makes runs of neighbouring draws of the same mesh and texture, keeping the queued order.

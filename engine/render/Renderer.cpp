@@ -14,6 +14,7 @@
 #include "engine/render/InstanceQueue.h"
 #include "engine/render/ParticleBurst.h"
 #include "engine/render/RenderScene.h"
+#include "engine/render/RoundDetail.h"
 #include "engine/render/Shaders.h"
 #include "engine/render/StackedDimming.h"
 
@@ -56,13 +57,13 @@ void addQuad(std::vector<EffectVertex>& out, glm::vec3 centre, glm::vec3 halfU, 
     for (int i : {0, 1, 2, 0, 2, 3}) out.push_back({corner[i], color, soft ? uv[i] : glm::vec2(0.5f)});
 }
 
-// The lit program, in its plain and its textured form, with the uniforms set once a frame.
+// One form of the lit program (see Shaders.h), with the uniforms set once a frame.
 struct LitProgram {
     GlProgram program;
     GLint viewProjection, texture, toLight, lightColor, ambient, cameraPosition, fogColor, fogDensity;
 
-    LitProgram(std::string_view name, const std::string& fragment)
-        : program(name, shaders::litVertex, fragment),
+    LitProgram(std::string_view name, const std::string& defines)
+        : program(name, defines + std::string(shaders::litVertex), defines + std::string(shaders::litFragment)),
           viewProjection(program.uniform("uViewProjection")),
           texture(program.uniform("uTexture")),
           toLight(program.uniform("uToLight")),
@@ -103,8 +104,10 @@ void useBlending() {
 }  // namespace
 
 struct Renderer::Gpu {
-    LitProgram lit{"lit", std::string(shaders::litFragment)};
-    LitProgram litTextured{"lit textured", std::string(shaders::litTexturedDefine) + std::string(shaders::litFragment)};
+    // By texture (plain, textured), then fog (none, fog).
+    LitProgram lit[2][2] = {{{"lit", ""}, {"lit with fog", std::string(shaders::litFogDefine)}},
+                            {{"lit textured", std::string(shaders::litTexturedDefine)},
+                             {"lit textured with fog", std::string(shaders::litTexturedDefine) + std::string(shaders::litFogDefine)}}};
     GlProgram effect{"effect", shaders::effectVertex, shaders::effectFragment};
     GlProgram overlay{"overlay", shaders::overlayVertex, shaders::overlayFragment};
     GlProgram overlayPlain{"plain overlay", shaders::overlayVertex, shaders::overlayPlainFragment};
@@ -136,11 +139,11 @@ struct Renderer::Gpu {
     }
 
     // Draws queued instance runs whose instances start at `base` in the instance buffer.
-    void drawRuns(const std::vector<InstanceRun>& runs, std::size_t base, FrameStats& stats) {
+    void drawRuns(const std::vector<InstanceRun>& runs, std::size_t base, bool fog, FrameStats& stats) {
         const LitProgram* inUse = nullptr;
         for (const InstanceRun& run : runs) {
             const bool textured = run.texture != textures.white();
-            const LitProgram* program = textured ? &litTextured : &lit;
+            const LitProgram* program = &lit[textured ? 1 : 0][fog ? 1 : 0];
             if (program != inUse) {
                 program->program.use();
                 inUse = program;
@@ -153,6 +156,7 @@ struct Renderer::Gpu {
                                     static_cast<GLsizei>(run.count));
             ++stats.drawCalls;
             stats.meshes += static_cast<int>(run.count);
+            stats.triangles += static_cast<int>(run.count) * mesh.indexCount / 3;
         }
     }
 };
@@ -185,34 +189,48 @@ void Renderer::render(World& world, Camera* camera) {
     if (camera) {
         RenderScene& scene = g.scene;
         scene.gather(world);
-        const glm::mat4 viewProjection =
-            camera->projectionMatrix(static_cast<float>(size.x) / static_cast<float>(size.y)) * camera->viewMatrix();
+        const glm::mat4 projection = camera->projectionMatrix(static_cast<float>(size.x) / static_cast<float>(size.y));
+        const glm::mat4 viewProjection = projection * camera->viewMatrix();
         const Frustum frustum(viewProjection);
         const glm::vec3 eye = camera->transform().position();
+        // How many pixels a metre spans one metre in front of the camera.
+        const float pixelsAtOneMetre = static_cast<float>(size.y) * 0.5f * projection[1][1];
 
-        // Every mesh in view becomes an instance; those of one mesh and texture share a draw call.
-        auto inView = [&](const MeshDraw& draw, const GlMesh& mesh) {
-            const BoundingSphere sphere = placeSphere(draw.model, mesh.bounds);
-            if (frustum.maySee(sphere.centre, sphere.radius)) return true;
-            ++stats_.culled;
-            return false;
+        // The mesh a draw shows with, round ones as finely cut as their size on screen needs; nullptr for one
+        // wholly outside the view.
+        auto meshInView = [&](const MeshDraw& draw) -> const GlMesh* {
+            const GlMesh& full = g.meshes.get(draw.mesh);
+            const BoundingSphere sphere = placeSphere(draw.model, full.bounds);
+            if (!frustum.maySee(sphere.centre, sphere.radius)) {
+                ++stats_.culled;
+                return nullptr;
+            }
+            if (draw.mesh.shape == MeshShape::Box || draw.mesh.shape == MeshShape::Plane) return &full;
+            const float nearest = std::max(glm::distance(sphere.centre, eye) - sphere.radius, 1e-3f);
+            const int detail = roundDetailFor(draw.mesh.radius * largestScale(draw.model) * pixelsAtOneMetre / nearest);
+            return detail == 0 ? &full : &g.meshes.get(draw.mesh, detail);
         };
         auto albedo = [](const MeshDraw& draw) { return glm::vec4(toLinear(glm::vec3(draw.color)), draw.color.a); };
+        const glm::vec3 fog = toLinear(glm::vec3(sky));
+        const float fogDensity = std::max(camera->fogDensity, 0.0f);
+        const bool foggy = fogDensity > 0.0f;
+        // Fog needs the world position of each pixel; without it instances go straight to clip space.
+        const glm::mat4 worldTo = foggy ? glm::mat4(1.0f) : viewProjection;
+
+        // Every mesh in view becomes an instance; those of one mesh and texture share a draw call.
         g.opaque.clear();
-        for (const MeshDraw& draw : scene.opaque) {
-            const GlMesh& mesh = g.meshes.get(draw.mesh);
-            if (!inView(draw, mesh)) continue;
-            g.opaque.add(mesh.id, g.textures.material(contentDir_, draw.texture, *draw.object), draw.model, albedo(draw));
-        }
+        for (const MeshDraw& draw : scene.opaque)
+            if (const GlMesh* mesh = meshInView(draw))
+                g.opaque.add(mesh->id, g.textures.material(contentDir_, draw.texture, *draw.object), draw.model,
+                             albedo(draw), worldTo);
         g.opaque.groupByMesh();
         // See-through meshes farthest first; runs join only neighbours, so the order holds.
         g.seeThrough.clear();
         for (std::size_t i = 0; i < scene.transparent.size(); ++i) {
             const MeshDraw& draw = scene.transparent[i];
-            const GlMesh& mesh = g.meshes.get(draw.mesh);
-            if (!inView(draw, mesh)) continue;
-            g.seeThrough.push_back({glm::distance(glm::vec3(draw.model[3]), eye), static_cast<std::uint32_t>(i),
-                                    mesh.id, g.textures.material(contentDir_, draw.texture, *draw.object)});
+            if (const GlMesh* mesh = meshInView(draw))
+                g.seeThrough.push_back({glm::distance(glm::vec3(draw.model[3]), eye), static_cast<std::uint32_t>(i),
+                                        mesh->id, g.textures.material(contentDir_, draw.texture, *draw.object)});
         }
         std::sort(g.seeThrough.begin(), g.seeThrough.end(), [](const SeeThrough& a, const SeeThrough& b) {
             return std::tie(b.distance, a.index) < std::tie(a.distance, b.index);
@@ -220,15 +238,13 @@ void Renderer::render(World& world, Camera* camera) {
         g.transparent.clear();
         for (const SeeThrough& item : g.seeThrough) {
             const MeshDraw& draw = scene.transparent[item.index];
-            g.transparent.add(item.mesh, item.texture, draw.model, albedo(draw));
+            g.transparent.add(item.mesh, item.texture, draw.model, albedo(draw), worldTo);
         }
         g.transparent.keepOrder();
         g.instances.upload(g.opaque.instances(), g.transparent.instances());
 
-        const glm::vec3 fog = toLinear(glm::vec3(sky));
-        const float fogDensity = std::max(camera->fogDensity, 0.0f);
-        for (const LitProgram* program : {&g.lit, &g.litTextured})
-            program->setFrame(viewProjection, scene.light, eye, fog, fogDensity);
+        for (const auto& byFog : g.lit)
+            byFog[foggy ? 1 : 0].setFrame(viewProjection, scene.light, eye, fog, fogDensity);
 
         // Opaque meshes. The view is mirrored (see Camera.h), so outward faces wind clockwise on screen.
         glEnable(GL_DEPTH_TEST);
@@ -237,7 +253,7 @@ void Renderer::render(World& world, Camera* camera) {
         glCullFace(GL_BACK);
         glFrontFace(GL_CW);
         glDisable(GL_BLEND);
-        g.drawRuns(g.opaque.runs(), 0, stats_);
+        g.drawRuns(g.opaque.runs(), 0, foggy, stats_);
 
         // Blob shadows lie on the ground under everything drawn later.
         useBlending();
@@ -264,7 +280,7 @@ void Renderer::render(World& world, Camera* camera) {
         // See-through meshes, farthest first, over the shadows.
         if (!g.transparent.runs().empty()) {
             glEnable(GL_CULL_FACE);
-            g.drawRuns(g.transparent.runs(), g.opaque.instances().size(), stats_);
+            g.drawRuns(g.transparent.runs(), g.opaque.instances().size(), foggy, stats_);
             glDisable(GL_CULL_FACE);
         }
 

@@ -36,6 +36,7 @@ public:
         int drawCalls = 0;
         int meshes = 0;  // mesh instances drawn
         int culled = 0;  // meshes left out as wholly outside the view
+        int triangles = 0;  // of the meshes drawn
         int shadows = 0;
         int particles = 0;
         int overlayTriangles = 0;

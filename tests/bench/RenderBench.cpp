@@ -115,6 +115,7 @@ void BM_RenderFrame(benchmark::State& state) {
     world.detachSystem(renderer);
     state.counters["meshes"] = renderer.lastFrame().meshes;
     state.counters["drawCalls"] = renderer.lastFrame().drawCalls;
+    state.counters["triangles"] = renderer.lastFrame().triangles;
     state.counters["fraction_of_60Hz_frame"] = benchmark::Counter(
         static_cast<double>(state.iterations()) / 60.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
