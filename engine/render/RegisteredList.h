@@ -22,6 +22,8 @@ public:
     // at the same address while listed (a member of the item).
     void add(T& item, std::size_t& slot) {
         if (slot != NotListed) return;
+        // Without visits (headless, nothing gathers) holes would pile up as pooled items come and go.
+        if (holes_ > 32 && holes_ * 2 > entries_.size()) closeHoles();
         slot = entries_.size();
         entries_.push_back({&item, &slot});
     }

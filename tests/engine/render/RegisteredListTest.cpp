@@ -38,6 +38,12 @@ TEST(RegisteredList, KeepsTheJoiningOrderAndEachMembersPlaceThroughLeavesAndRetu
     EXPECT_EQ(names(list), "acb");
     EXPECT_EQ(list.size(), 3u);
 
+    for (int i = 0; i < 1000; ++i) {  // a pooled member coming and going unvisited, holes closing on the way
+        list.remove(c.slot);
+        list.add(c, c.slot);
+    }
+    EXPECT_EQ(names(list), "abc");
+
     list.clear();
     EXPECT_EQ(a.slot, RegisteredList<Member>::NotListed) << "members forgotten by the list know it";
     EXPECT_EQ(names(list), "");
