@@ -11,6 +11,7 @@ RenderRegistry::~RenderRegistry() {
     shadows.clear();
     bursts.clear();
     lights.clear();
+    virtualCameras.clear();
 }
 
 RenderRegistry& RenderRegistry::of(World& world) {
@@ -19,5 +20,12 @@ RenderRegistry& RenderRegistry::of(World& world) {
 }
 
 RenderRegistry* RenderRegistry::find(const World& world) { return world.findSystem<RenderRegistry>(); }
+
+bool RenderRegistry::counts(const Component& component) {
+    if (!component.isActiveAndEnabled()) return false;
+    for (const SceneObject* o = &component.object(); o; o = o->parent())
+        if (o->isDestroyPending()) return false;
+    return true;
+}
 
 }  // namespace engine

@@ -25,17 +25,9 @@ SceneLight lightOf(const Light& light) {
             toLinear(glm::vec3(light.ambientColor))};
 }
 
-// Destroyed this frame, itself or through an object above it: it goes at the end of the frame and is not drawn
-// in it.
-bool goingAway(const SceneObject& object) {
-    for (const SceneObject* o = &object; o; o = o->parent())
-        if (o->isDestroyPending()) return true;
-    return false;
-}
-
 template <class T>
 bool drawable(const T& component) {
-    return component.isActiveAndEnabled() && !goingAway(component.object());
+    return RenderRegistry::counts(component);
 }
 
 }  // namespace
