@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/TypeBuilder.h"
+#include "engine/render/RegisteredList.h"
 
 namespace engine {
 
@@ -22,6 +23,14 @@ public:
 
     // The opacity drawn for an object this high above the ground: full on it, none from `fadeHeight` up.
     float opacityAtHeight(float height) const;
+
+protected:
+    // Joins the render registry's list of shadows while enabled.
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    std::size_t listSlot_ = RegisteredList<BlobShadow>::NotListed;
 };
 
 }  // namespace engine

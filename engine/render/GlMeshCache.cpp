@@ -2,6 +2,7 @@
 
 #include "engine/render/MeshBuilder.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace engine {
@@ -17,10 +18,12 @@ GlMeshCache::~GlMeshCache() {
     }
 }
 
-const GlMesh& GlMeshCache::get(const MeshParams& params) {
-    const MeshParams key = params.normalized();
+const GlMesh& GlMeshCache::get(const MeshParams& params, int detail) {
+    const MeshParams normalized = params.normalized();
+    const bool flat = normalized.shape == MeshShape::Box || normalized.shape == MeshShape::Plane;
+    const Key key{normalized, flat ? 0 : std::clamp(detail, 0, MeshBuilder::DetailLevels - 1)};
     if (auto it = meshes_.find(key); it != meshes_.end()) return it->second;
-    const MeshData data = MeshBuilder::build(key);
+    const MeshData data = MeshBuilder::build(key.params, key.detail);
     GlMesh mesh;
     glGenVertexArrays(1, &mesh.vertexArray);
     glGenBuffers(1, &mesh.vertexBuffer);
@@ -41,7 +44,11 @@ const GlMesh& GlMeshCache::get(const MeshParams& params) {
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, byteOffset(offsetof(MeshVertex, uv)));
     glBindVertexArray(0);
     mesh.indexCount = static_cast<GLsizei>(data.indices.size());
-    return meshes_.emplace(key, mesh).first->second;
+    mesh.id = static_cast<std::uint32_t>(byId_.size());
+    mesh.bounds = {(data.boundsMin + data.boundsMax) * 0.5f, glm::length(data.boundsMax - data.boundsMin) * 0.5f};
+    const GlMesh& made = meshes_.emplace(key, mesh).first->second;
+    byId_.push_back(&made);
+    return made;
 }
 
 }  // namespace engine

@@ -1,11 +1,12 @@
 #pragma once
 // The sun: a directional light shining along its object's forward axis, plus the ambient light that fills
-// the shadowed sides. The first enabled light in scene order lights the frame; without one a default sun
-// from above and in front is used.
+// the shadowed sides. The light enabled first (in scene order when a scene loads) of those enabled now lights
+// the frame; without one a default sun from above and in front is used.
 
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeBuilder.h"
+#include "engine/render/RegisteredList.h"
 
 #include <glm/glm.hpp>
 
@@ -26,6 +27,14 @@ public:
 
     // The way the light travels, unit length.
     glm::vec3 direction() const { return glm::normalize(transform().forward()); }
+
+protected:
+    // Joins the render registry's list of lights while enabled.
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    std::size_t listSlot_ = RegisteredList<Light>::NotListed;
 };
 
 }  // namespace engine

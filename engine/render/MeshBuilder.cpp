@@ -35,10 +35,9 @@ void addBox(MeshData& mesh, glm::vec3 size) {
     addFlatFace(mesh, -z, y, x, -z * h.z, h.y, h.x);
 }
 
-// Rings from the top of the profile to its bottom, each of RoundSegments + 1 vertices (the seam is doubled so
+// Rings from the top of the profile to its bottom, each of `segments` + 1 vertices (the seam is doubled so
 // that texture coordinates wrap). Triangles touching a ring of radius 0 (a pole) are left out.
-void addLathe(MeshData& mesh, const std::vector<ProfilePoint>& profile) {
-    const int segments = MeshBuilder::RoundSegments;
+void addLathe(MeshData& mesh, const std::vector<ProfilePoint>& profile, int segments) {
     const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
     for (std::size_t ring = 0; ring < profile.size(); ++ring) {
         const ProfilePoint& p = profile[ring];
@@ -70,8 +69,7 @@ void addArc(std::vector<ProfilePoint>& profile, float radius, float from, float 
     }
 }
 
-void addDisc(MeshData& mesh, float radius, float y, bool facingUp) {
-    const int segments = MeshBuilder::RoundSegments;
+void addDisc(MeshData& mesh, float radius, float y, bool facingUp, int segments) {
     const auto centre = static_cast<std::uint32_t>(mesh.vertices.size());
     const glm::vec3 normal{0, facingUp ? 1.0f : -1.0f, 0};
     mesh.vertices.push_back({{0, y, 0}, normal, {0.5f, 0.5f}});
@@ -118,8 +116,9 @@ MeshParams MeshParams::normalized() const {
     return key;
 }
 
-MeshData MeshBuilder::build(const MeshParams& params) {
+MeshData MeshBuilder::build(const MeshParams& params, int detail) {
     const MeshParams p = params.normalized();
+    const auto [segments, sphereRings, capRings] = Cuts[std::clamp(detail, 0, DetailLevels - 1)];
     MeshData mesh;
     std::vector<ProfilePoint> profile;
     const float halfPi = glm::half_pi<float>(), pi = glm::pi<float>();
@@ -129,21 +128,21 @@ MeshData MeshBuilder::build(const MeshParams& params) {
             addFlatFace(mesh, {0, 1, 0}, {0, 0, 1}, {1, 0, 0}, glm::vec3(0.0f), p.size.z * 0.5f, p.size.x * 0.5f);
             break;
         case MeshShape::Sphere:
-            addArc(profile, p.radius, 0.0f, pi, SphereRings, 0.0f);
-            addLathe(mesh, profile);
+            addArc(profile, p.radius, 0.0f, pi, sphereRings, 0.0f);
+            addLathe(mesh, profile, segments);
             break;
         case MeshShape::Capsule: {
             const float straight = p.height * 0.5f - p.radius;  // half the length of the cylinder between the caps
-            addArc(profile, p.radius, 0.0f, halfPi, CapRings, straight);
-            addArc(profile, p.radius, halfPi, pi, CapRings, -straight);
-            addLathe(mesh, profile);
+            addArc(profile, p.radius, 0.0f, halfPi, capRings, straight);
+            addArc(profile, p.radius, halfPi, pi, capRings, -straight);
+            addLathe(mesh, profile, segments);
             break;
         }
         case MeshShape::Cylinder:
             profile = {{p.radius, p.height * 0.5f, {1, 0}}, {p.radius, -p.height * 0.5f, {1, 0}}};
-            addLathe(mesh, profile);
-            addDisc(mesh, p.radius, p.height * 0.5f, true);
-            addDisc(mesh, p.radius, -p.height * 0.5f, false);
+            addLathe(mesh, profile, segments);
+            addDisc(mesh, p.radius, p.height * 0.5f, true, segments);
+            addDisc(mesh, p.radius, -p.height * 0.5f, false, segments);
             break;
     }
     computeBounds(mesh);

@@ -7,6 +7,7 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshShape.h"
+#include "engine/render/RegisteredList.h"
 
 #include <glm/glm.hpp>
 
@@ -39,6 +40,14 @@ public:
     MeshParams meshParams() const { return {shape, size, radius, height}; }
     // The colour drawn: the material's colour times the tint.
     glm::vec4 drawnColor() const { return material.color * tint; }
+
+protected:
+    // Joins the render registry's list of meshes while enabled.
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    std::size_t listSlot_ = RegisteredList<MeshRenderer>::NotListed;
 };
 
 }  // namespace engine

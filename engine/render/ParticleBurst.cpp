@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/render/RenderRegistry.h"
 
 #include <glm/gtc/constants.hpp>
 
@@ -48,6 +49,12 @@ void ParticleBurst::awake() {
     if (preset != ParticlePreset::Custom) settings = presetSettings(preset);
     // Each burst has its own sequence so effects never shift the game's random draws.
     random_.reseed(seedOf(object().path(), world().time().frameCount()));
+}
+
+void ParticleBurst::onEnable() { RenderRegistry::of(world()).bursts.add(*this, listSlot_); }
+
+void ParticleBurst::onDisable() {
+    if (RenderRegistry* registry = RenderRegistry::find(world())) registry->bursts.remove(listSlot_);
 }
 
 void ParticleBurst::start() {

@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/TypeBuilder.h"
 #include "engine/render/ParticleSettings.h"
+#include "engine/render/RegisteredList.h"
 
 #include <glm/glm.hpp>
 
@@ -54,6 +55,9 @@ public:
 
 protected:
     void awake() override;
+    // Joins the render registry's list of bursts while enabled.
+    void onEnable() override;
+    void onDisable() override;
     void start() override;
     void update() override;
 
@@ -63,6 +67,7 @@ private:
     std::vector<Particle> particles_;
     Random random_;
     bool played_ = false;
+    std::size_t listSlot_ = RegisteredList<ParticleBurst>::NotListed;
 };
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleBurst.h"
-#include "engine/render/SceneWalk.h"
+#include "engine/render/RenderRegistry.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -25,6 +25,11 @@ SceneLight lightOf(const Light& light) {
             toLinear(glm::vec3(light.ambientColor))};
 }
 
+template <class T>
+bool drawable(const T& component) {
+    return RenderRegistry::counts(component);
+}
+
 }  // namespace
 
 glm::vec3 toLinear(glm::vec3 srgb) { return glm::pow(glm::max(srgb, glm::vec3(0.0f)), glm::vec3(2.2f)); }
@@ -34,29 +39,32 @@ void RenderScene::gather(const World& world) {
     transparent.clear();
     shadows.clear();
     bursts.clear();
+    RenderRegistry* registry = RenderRegistry::find(world);
+    if (!registry) {
+        light = defaultLight();
+        return;
+    }
+    registry->meshes.forEach([&](const MeshRenderer& renderer) {
+        if (!renderer.visible || !drawable(renderer)) return;
+        const glm::vec4 color = renderer.drawnColor();
+        if (color.a <= 0.0f) return;
+        const SceneObject& object = renderer.object();
+        const glm::mat4 model = glm::translate(object.transform().localToWorldMatrix(), renderer.offset);
+        (color.a < 1.0f ? transparent : opaque)
+            .push_back({renderer.meshParams(), model, color, renderer.material.texture, &object});
+    });
+    registry->shadows.forEach([&](const BlobShadow& shadow) {
+        if (!drawable(shadow)) return;
+        const glm::vec3 position = shadow.transform().position();
+        const float opacity = shadow.opacityAtHeight(position.y);
+        if (opacity > 0.0f && shadow.size > 0.0f) shadows.push_back({{position.x, 0.0f, position.z}, shadow.size, opacity});
+    });
+    registry->bursts.forEach([&](const ParticleBurst& burst) {
+        if (burst.isPlaying() && drawable(burst)) bursts.push_back(&burst);
+    });
     const Light* sun = nullptr;
-    forEachActiveObject(world, [&](SceneObject& object) {
-        for (const auto& component : object.components()) {
-            if (!component->isActiveAndEnabled()) continue;
-            if (auto* renderer = dynamic_cast<const MeshRenderer*>(component.get())) {
-                if (!renderer->visible) continue;
-                const glm::vec4 color = renderer->drawnColor();
-                if (color.a <= 0.0f) continue;
-                const glm::mat4 model =
-                    glm::translate(object.transform().localToWorldMatrix(), renderer->offset);
-                (color.a < 1.0f ? transparent : opaque)
-                    .push_back({renderer->meshParams(), model, color, renderer->material.texture, &object});
-            } else if (auto* shadow = dynamic_cast<const BlobShadow*>(component.get())) {
-                const glm::vec3 position = object.transform().position();
-                const float opacity = shadow->opacityAtHeight(position.y);
-                if (opacity > 0.0f && shadow->size > 0.0f)
-                    shadows.push_back({{position.x, 0.0f, position.z}, shadow->size, opacity});
-            } else if (auto* burst = dynamic_cast<const ParticleBurst*>(component.get())) {
-                if (burst->isPlaying()) bursts.push_back(burst);
-            } else if (auto* candidate = dynamic_cast<const Light*>(component.get())) {
-                if (!sun) sun = candidate;
-            }
-        }
+    registry->lights.forEach([&](const Light& candidate) {
+        if (!sun && drawable(candidate)) sun = &candidate;
     });
     light = sun ? lightOf(*sun) : defaultLight();
 }

@@ -1,6 +1,7 @@
 #pragma once
-// What one frame draws, gathered from the world: the visible meshes, the sun, the blob shadows and the
-// particle bursts. The renderer turns it into draw calls; tests read it to see what would be drawn.
+// What one frame draws, gathered from the world's render registry: the visible meshes, the sun, the blob
+// shadows and the particle bursts, each list in the order its components were enabled (scene order for a
+// loaded scene). The renderer turns it into draw calls; tests read it to see what would be drawn.
 
 #include "engine/render/MeshShape.h"
 
@@ -38,12 +39,12 @@ struct SceneLight {
 
 struct RenderScene {
     std::vector<MeshDraw> opaque;
-    std::vector<MeshDraw> transparent;  // alpha below 1, in scene order; the renderer sorts them
+    std::vector<MeshDraw> transparent;  // alpha below 1, in enabled order; the renderer sorts them
     std::vector<ShadowDraw> shadows;
     std::vector<const ParticleBurst*> bursts;  // those with living particles
     SceneLight light{};
 
-    // Refills this scene from the world's active objects, reusing its storage.
+    // Refills this scene from the world's enabled render components, reusing its storage.
     void gather(const World& world);
 };
 

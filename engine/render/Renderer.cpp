@@ -4,22 +4,28 @@
 #include "engine/core/World.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
+#include "engine/render/GlInstanceBuffer.h"
 #include "engine/render/GlMeshCache.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/GlStream.h"
 #include "engine/render/GlTextures.h"
 #include "engine/render/ImageFile.h"
+#include "engine/render/InstanceQueue.h"
 #include "engine/render/ParticleBurst.h"
 #include "engine/render/RenderScene.h"
+#include "engine/render/RoundDetail.h"
 #include "engine/render/Shaders.h"
+#include "engine/render/StackedDimming.h"
 
 #include <epoxy/gl.h>
-#include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace engine {
@@ -51,6 +57,44 @@ void addQuad(std::vector<EffectVertex>& out, glm::vec3 centre, glm::vec3 halfU, 
     for (int i : {0, 1, 2, 0, 2, 3}) out.push_back({corner[i], color, soft ? uv[i] : glm::vec2(0.5f)});
 }
 
+// One form of the lit program (see Shaders.h), with the uniforms set once a frame.
+struct LitProgram {
+    GlProgram program;
+    GLint viewProjection, texture, toLight, lightColor, ambient, cameraPosition, fogColor, fogDensity;
+
+    LitProgram(std::string_view name, const std::string& defines)
+        : program(name, defines + std::string(shaders::litVertex), defines + std::string(shaders::litFragment)),
+          viewProjection(program.uniform("uViewProjection")),
+          texture(program.uniform("uTexture")),
+          toLight(program.uniform("uToLight")),
+          lightColor(program.uniform("uLightColor")),
+          ambient(program.uniform("uAmbient")),
+          cameraPosition(program.uniform("uCameraPosition")),
+          fogColor(program.uniform("uFogColor")),
+          fogDensity(program.uniform("uFogDensity")) {}
+
+    void setFrame(const glm::mat4& viewProjectionMatrix, const SceneLight& light, glm::vec3 eye, glm::vec3 fog,
+                  float density) const {
+        program.use();
+        glUniformMatrix4fv(viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjectionMatrix));
+        glUniform3fv(toLight, 1, glm::value_ptr(-light.direction));
+        glUniform3fv(lightColor, 1, glm::value_ptr(light.color));
+        glUniform3fv(ambient, 1, glm::value_ptr(light.ambient));
+        glUniform3fv(cameraPosition, 1, glm::value_ptr(eye));
+        glUniform3fv(fogColor, 1, glm::value_ptr(fog));
+        glUniform1f(fogDensity, density);
+        glUniform1i(texture, 0);
+    }
+};
+
+// A see-through mesh waiting for its place in the back-to-front order.
+struct SeeThrough {
+    float distance;
+    std::uint32_t index;  // in the gathered order, which breaks ties
+    std::uint32_t mesh;
+    GLuint texture;
+};
+
 void useBlending() {
     glEnable(GL_BLEND);
     // Colour blends over what is there; alpha accumulates coverage so the framebuffer's alpha stays sensible.
@@ -60,37 +104,60 @@ void useBlending() {
 }  // namespace
 
 struct Renderer::Gpu {
-    GlProgram lit{"lit", shaders::litVertex, shaders::litFragment};
+    // By texture (plain, textured), then fog (none, fog).
+    LitProgram lit[2][2] = {{{"lit", ""}, {"lit with fog", std::string(shaders::litFogDefine)}},
+                            {{"lit textured", std::string(shaders::litTexturedDefine)},
+                             {"lit textured with fog", std::string(shaders::litTexturedDefine) + std::string(shaders::litFogDefine)}}};
     GlProgram effect{"effect", shaders::effectVertex, shaders::effectFragment};
     GlProgram overlay{"overlay", shaders::overlayVertex, shaders::overlayFragment};
-    struct {
-        GLint model, normalMatrix, viewProjection, color, texture, toLight, lightColor, ambient, cameraPosition,
-            fogColor, fogDensity;
-    } litUniforms{};
+    GlProgram overlayPlain{"plain overlay", shaders::overlayVertex, shaders::overlayPlainFragment};
     GLint effectViewProjection = -1;
-    GLint overlayScreenSize = -1, overlayTexture = -1;
+    GLint overlayScreenSize = -1, overlayTexture = -1, overlayPlainScreenSize = -1;
 
     GlMeshCache meshes;
     GlTextures textures;
+    GlInstanceBuffer instances;
     GlStream effectStream{sizeof(EffectVertex), 3, offsetof(EffectVertex, position), offsetof(EffectVertex, color),
                           offsetof(EffectVertex, uv)};
     GlStream overlayStream{sizeof(Vertex2D), 2, offsetof(Vertex2D, position), offsetof(Vertex2D, color),
                            offsetof(Vertex2D, uv)};
     RenderScene scene;
+    InstanceQueue opaque;
+    InstanceQueue transparent;
+    std::vector<SeeThrough> seeThrough;
+    StackedDimming dimming;
     std::vector<EffectVertex> effectVertices;
-    std::vector<const MeshDraw*> sorted;
     glm::ivec2 drawnSize{0};
     bool hasFrame = false;
     bool reportedGlError = false;
 
     Gpu() {
-        litUniforms = {lit.uniform("uModel"),       lit.uniform("uNormalMatrix"), lit.uniform("uViewProjection"),
-                       lit.uniform("uColor"),       lit.uniform("uTexture"),      lit.uniform("uToLight"),
-                       lit.uniform("uLightColor"),  lit.uniform("uAmbient"),      lit.uniform("uCameraPosition"),
-                       lit.uniform("uFogColor"),    lit.uniform("uFogDensity")};
         effectViewProjection = effect.uniform("uViewProjection");
         overlayScreenSize = overlay.uniform("uScreenSize");
         overlayTexture = overlay.uniform("uTexture");
+        overlayPlainScreenSize = overlayPlain.uniform("uScreenSize");
+    }
+
+    // Draws queued instance runs whose instances start at `base` in the instance buffer.
+    void drawRuns(const std::vector<InstanceRun>& runs, std::size_t base, bool fog, FrameStats& stats) {
+        const LitProgram* inUse = nullptr;
+        for (const InstanceRun& run : runs) {
+            const bool textured = run.texture != textures.white();
+            const LitProgram* program = &lit[textured ? 1 : 0][fog ? 1 : 0];
+            if (program != inUse) {
+                program->program.use();
+                inUse = program;
+            }
+            const GlMesh& mesh = meshes.byId(run.mesh);
+            glBindVertexArray(mesh.vertexArray);
+            instances.attach(base + run.first);
+            if (textured) glBindTexture(GL_TEXTURE_2D, run.texture);
+            glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
+                                    static_cast<GLsizei>(run.count));
+            ++stats.drawCalls;
+            stats.meshes += static_cast<int>(run.count);
+            stats.triangles += static_cast<int>(run.count) * mesh.indexCount / 3;
+        }
     }
 };
 
@@ -122,9 +189,62 @@ void Renderer::render(World& world, Camera* camera) {
     if (camera) {
         RenderScene& scene = g.scene;
         scene.gather(world);
-        const glm::mat4 viewProjection =
-            camera->projectionMatrix(static_cast<float>(size.x) / static_cast<float>(size.y)) * camera->viewMatrix();
+        const glm::mat4 projection = camera->projectionMatrix(static_cast<float>(size.x) / static_cast<float>(size.y));
+        const glm::mat4 viewProjection = projection * camera->viewMatrix();
+        const Frustum frustum(viewProjection);
         const glm::vec3 eye = camera->transform().position();
+        // How many pixels a metre spans one metre in front of the camera.
+        const float pixelsAtOneMetre = static_cast<float>(size.y) * 0.5f * projection[1][1];
+
+        // The mesh a draw shows with, round ones as finely cut as their size on screen needs; nullptr for one
+        // wholly outside the view.
+        auto meshInView = [&](const MeshDraw& draw) -> const GlMesh* {
+            const GlMesh& full = g.meshes.get(draw.mesh);
+            const BoundingSphere sphere = placeSphere(draw.model, full.bounds);
+            if (!frustum.maySee(sphere.centre, sphere.radius)) {
+                ++stats_.culled;
+                return nullptr;
+            }
+            if (draw.mesh.shape == MeshShape::Box || draw.mesh.shape == MeshShape::Plane) return &full;
+            const float nearest = std::max(glm::distance(sphere.centre, eye) - sphere.radius, 1e-3f);
+            const int detail = roundDetailFor(draw.mesh.radius * largestScale(draw.model) * pixelsAtOneMetre / nearest);
+            return detail == 0 ? &full : &g.meshes.get(draw.mesh, detail);
+        };
+        auto albedo = [](const MeshDraw& draw) { return glm::vec4(toLinear(glm::vec3(draw.color)), draw.color.a); };
+        const glm::vec3 fog = toLinear(glm::vec3(sky));
+        const float fogDensity = std::max(camera->fogDensity, 0.0f);
+        const bool foggy = fogDensity > 0.0f;
+        // Fog needs the world position of each pixel; without it instances go straight to clip space.
+        const glm::mat4 worldTo = foggy ? glm::mat4(1.0f) : viewProjection;
+
+        // Every mesh in view becomes an instance; those of one mesh and texture share a draw call.
+        g.opaque.clear();
+        for (const MeshDraw& draw : scene.opaque)
+            if (const GlMesh* mesh = meshInView(draw))
+                g.opaque.add(mesh->id, g.textures.material(contentDir_, draw.texture, *draw.object), draw.model,
+                             albedo(draw), worldTo);
+        g.opaque.groupByMesh();
+        // See-through meshes farthest first; runs join only neighbours, so the order holds.
+        g.seeThrough.clear();
+        for (std::size_t i = 0; i < scene.transparent.size(); ++i) {
+            const MeshDraw& draw = scene.transparent[i];
+            if (const GlMesh* mesh = meshInView(draw))
+                g.seeThrough.push_back({glm::distance(glm::vec3(draw.model[3]), eye), static_cast<std::uint32_t>(i),
+                                        mesh->id, g.textures.material(contentDir_, draw.texture, *draw.object)});
+        }
+        std::sort(g.seeThrough.begin(), g.seeThrough.end(), [](const SeeThrough& a, const SeeThrough& b) {
+            return std::tie(b.distance, a.index) < std::tie(a.distance, b.index);
+        });
+        g.transparent.clear();
+        for (const SeeThrough& item : g.seeThrough) {
+            const MeshDraw& draw = scene.transparent[item.index];
+            g.transparent.add(item.mesh, item.texture, draw.model, albedo(draw), worldTo);
+        }
+        g.transparent.keepOrder();
+        g.instances.upload(g.opaque.instances(), g.transparent.instances());
+
+        for (const auto& byFog : g.lit)
+            byFog[foggy ? 1 : 0].setFrame(viewProjection, scene.light, eye, fog, fogDensity);
 
         // Opaque meshes. The view is mirrored (see Camera.h), so outward faces wind clockwise on screen.
         glEnable(GL_DEPTH_TEST);
@@ -133,30 +253,7 @@ void Renderer::render(World& world, Camera* camera) {
         glCullFace(GL_BACK);
         glFrontFace(GL_CW);
         glDisable(GL_BLEND);
-        const auto& u = g.litUniforms;
-        g.lit.use();
-        glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-        glUniform3fv(u.toLight, 1, glm::value_ptr(-scene.light.direction));
-        glUniform3fv(u.lightColor, 1, glm::value_ptr(scene.light.color));
-        glUniform3fv(u.ambient, 1, glm::value_ptr(scene.light.ambient));
-        glUniform3fv(u.cameraPosition, 1, glm::value_ptr(eye));
-        glUniform3fv(u.fogColor, 1, glm::value_ptr(toLinear(glm::vec3(sky))));
-        glUniform1f(u.fogDensity, std::max(camera->fogDensity, 0.0f));
-        glUniform1i(u.texture, 0);
-        auto drawMesh = [&](const MeshDraw& draw) {
-            const glm::mat3 linear(draw.model);
-            if (std::abs(glm::determinant(linear)) < 1e-12f) return;  // scaled to nothing
-            const GlMesh& mesh = g.meshes.get(draw.mesh);
-            glBindVertexArray(mesh.vertexArray);
-            glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(draw.model));
-            glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(glm::inverseTranspose(linear)));
-            glUniform4fv(u.color, 1, glm::value_ptr(draw.color));
-            glBindTexture(GL_TEXTURE_2D, g.textures.material(contentDir_, draw.texture, *draw.object));
-            glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
-            ++stats_.drawCalls;
-            ++stats_.meshes;
-        };
-        for (const MeshDraw& draw : scene.opaque) drawMesh(draw);
+        g.drawRuns(g.opaque.runs(), 0, foggy, stats_);
 
         // Blob shadows lie on the ground under everything drawn later.
         useBlending();
@@ -180,16 +277,10 @@ void Renderer::render(World& world, Camera* camera) {
             stats_.shadows = static_cast<int>(scene.shadows.size());
         }
 
-        // See-through meshes, farthest first.
-        if (!scene.transparent.empty()) {
-            g.sorted.clear();
-            for (const MeshDraw& draw : scene.transparent) g.sorted.push_back(&draw);
-            auto distance = [&](const MeshDraw* d) { return glm::distance(glm::vec3(d->model[3]), eye); };
-            std::stable_sort(g.sorted.begin(), g.sorted.end(),
-                             [&](const MeshDraw* a, const MeshDraw* b) { return distance(a) > distance(b); });
-            g.lit.use();
+        // See-through meshes, farthest first, over the shadows.
+        if (!g.transparent.runs().empty()) {
             glEnable(GL_CULL_FACE);
-            for (const MeshDraw* draw : g.sorted) drawMesh(*draw);
+            g.drawRuns(g.transparent.runs(), g.opaque.instances().size(), foggy, stats_);
             glDisable(GL_CULL_FACE);
         }
 
@@ -213,18 +304,28 @@ void Renderer::render(World& world, Camera* camera) {
         glDepthMask(GL_TRUE);
     }
 
-    // The user interface over everything.
-    const DrawList2D& list = overlay();
+    // The user interface over everything, stacked panels' dimming drawn once.
+    const DrawList2D& list = g.dimming.drawnOnce(overlay(), glm::vec2(size));
     if (!list.vertices().empty()) {
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
         useBlending();
+        const glm::vec2 screen(size);
+        g.overlayPlain.use();
+        glUniform2fv(g.overlayPlainScreenSize, 1, glm::value_ptr(screen));
         g.overlay.use();
-        glUniform2f(g.overlayScreenSize, static_cast<float>(size.x), static_cast<float>(size.y));
+        glUniform2fv(g.overlayScreenSize, 1, glm::value_ptr(screen));
         glUniform1i(g.overlayTexture, 0);
         g.overlayStream.upload(list.vertices().data(), list.vertices().size() * sizeof(Vertex2D));
+        const GlProgram* inUse = &g.overlay;
         for (const DrawBatch2D& batch : list.batches()) {
-            glBindTexture(GL_TEXTURE_2D, g.textures.picture(batch.image));
+            // Plain colours skip the texture: on a software GPU the sampling is most of a panel's cost.
+            const GlProgram* program = batch.image ? &g.overlay : &g.overlayPlain;
+            if (program != inUse) {
+                program->use();
+                inUse = program;
+            }
+            if (batch.image) glBindTexture(GL_TEXTURE_2D, g.textures.picture(batch.image));
             glDrawArrays(GL_TRIANGLES, static_cast<GLint>(batch.firstVertex), static_cast<GLsizei>(batch.vertexCount));
             ++stats_.drawCalls;
         }

@@ -3,6 +3,8 @@
 // sun (Lambert plus a sky-to-ground ambient, in linear light, fog towards the sky when the camera asks), the
 // blob shadows on the ground, see-through meshes back to front, the particles, and then the user interface's
 // overlay with alpha blending. Without an enabled camera only the overlay is drawn, over the default sky.
+// Meshes in view are drawn instanced, one call per mesh and texture, round ones as finely cut as their size on
+// screen needs; those wholly outside the view are left out (see docs/architecture-notes.md, Drawing).
 //
 //     engine::Window window;
 //     engine::Renderer renderer(window, world.resources().contentDir());
@@ -34,7 +36,9 @@ public:
     // What the last frame cost the GPU, for benchmarks and diagnostics.
     struct FrameStats {
         int drawCalls = 0;
-        int meshes = 0;
+        int meshes = 0;  // mesh instances drawn
+        int culled = 0;  // meshes left out as wholly outside the view
+        int triangles = 0;  // of the meshes drawn
         int shadows = 0;
         int particles = 0;
         int overlayTriangles = 0;

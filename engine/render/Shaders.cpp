@@ -6,46 +6,79 @@ const std::string_view litVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
-uniform mat3 uNormalMatrix;
+layout(location = 3) in mat4 iPlacement;  // mesh to world with fog, else mesh to clip space
+layout(location = 7) in mat3 iNormalMatrix;
+layout(location = 10) in vec4 iAlbedo;
 uniform mat4 uViewProjection;
+#ifdef FOG
 out vec3 vWorld;
+#endif
 out vec3 vNormal;
+#ifdef TEXTURED
 out vec2 vUv;
+#endif
+flat out vec4 vAlbedo;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+#ifdef FOG
+    vec4 world = iPlacement * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
-    vUv = aUv;
     gl_Position = uViewProjection * world;
+#else
+    gl_Position = iPlacement * vec4(aPosition, 1.0);
+#endif
+    vNormal = iNormalMatrix * aNormal;
+#ifdef TEXTURED
+    vUv = aUv;
+#endif
+    vAlbedo = iAlbedo;
 }
 )";
 
 const std::string_view litFragment = R"(
-in vec3 vWorld;
 in vec3 vNormal;
+flat in vec4 vAlbedo;
+#ifdef TEXTURED
 in vec2 vUv;
-uniform vec4 uColor;
 uniform sampler2D uTexture;
-uniform vec3 uToLight;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
+#endif
+#ifdef FOG
+in vec3 vWorld;
 uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
+#endif
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
 out vec4 fragColor;
+// Linear light to the screen's gamma of 2.2: x^(1/2.2) to within a fifth of an 8-bit step over 0..1, from two
+// square roots, which cost a software GPU far less than a power (a logarithm and an exponential) per channel.
+vec3 toDisplay(vec3 x) {
+    vec3 s = sqrt(x);
+    return 0.0550631 * sqrt(s) + s * (1.0708655 + 0.0796326 * x) - 0.2047994 * x;
+}
 void main() {
-    vec4 base = uColor * texture(uTexture, vUv);
-    vec3 albedo = pow(base.rgb, vec3(2.2));
+    vec3 albedo = vAlbedo.rgb;
+    float alpha = vAlbedo.a;
+#ifdef TEXTURED
+    vec4 texel = texture(uTexture, vUv);
+    albedo *= pow(texel.rgb, vec3(2.2));
+    alpha *= texel.a;
+#endif
     vec3 n = normalize(vNormal);
     float lambert = max(dot(n, uToLight), 0.0);
     float sky = mix(0.55, 1.0, n.y * 0.5 + 0.5);
     vec3 lit = albedo * (uAmbient * sky + uLightColor * lambert);
+#ifdef FOG
     float fog = 1.0 - exp(-uFogDensity * distance(vWorld, uCameraPosition));
     lit = mix(lit, uFogColor, clamp(fog, 0.0, 1.0));
-    fragColor = vec4(pow(clamp(lit, 0.0, 1.0), vec3(1.0 / 2.2)), base.a);
+#endif
+    fragColor = vec4(toDisplay(clamp(lit, 0.0, 1.0)), alpha);
 }
 )";
+
+const std::string_view litTexturedDefine = "#define TEXTURED\n";
+const std::string_view litFogDefine = "#define FOG\n";
 
 const std::string_view effectVertex = R"(
 layout(location = 0) in vec3 aPosition;
@@ -94,6 +127,14 @@ uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
     fragColor = vColor * texture(uTexture, vUv);
+}
+)";
+
+const std::string_view overlayPlainFragment = R"(
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor;
 }
 )";
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/TypeBuilder.h"
+#include "engine/render/RegisteredList.h"
 
 #include <cstdint>
 
@@ -24,10 +25,13 @@ public:
     std::uint64_t enabledOrder() const { return enabledOrder_; }
 
 protected:
+    // Joins the render registry's list of virtual cameras while enabled.
     void onEnable() override;
+    void onDisable() override;
 
 private:
     std::uint64_t enabledOrder_ = 0;
+    std::size_t listSlot_ = RegisteredList<VirtualCamera>::NotListed;
 };
 
 // The live virtual camera of the world, or nullptr when none is enabled.

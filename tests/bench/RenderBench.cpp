@@ -1,6 +1,7 @@
-// The cost of drawing a typical fight frame: a floor, 20 figures of 12 box and capsule parts each, a sun,
-// 20 blob shadows and a user-interface overlay of 50 quads, into a 1280x720 window, until the GPU is done.
-// Needs a window (a display, or SDL's offscreen driver); without one the benchmark reports why and is skipped:
+// The cost of drawing a fight frame: a floor, N figures of 12 box and capsule parts each (the argument: 10, 20,
+// 50 or 100), a sun, a blob shadow under each figure and a user-interface overlay of 50 quads, into a 1280x720
+// window, until the GPU is done. Needs a window (a display, or SDL's offscreen driver); without one the
+// benchmark reports why and is skipped:
 //     xvfb-run -a -s "-screen 0 1280x720x24" ./brawler_bench --benchmark_filter=Render
 // The same frame with the null renderer shows what drawing adds to the world's own frame.
 
@@ -25,7 +26,6 @@ namespace {
 
 using engine::MeshShape;
 
-constexpr int Figures = 20;
 constexpr int OverlayQuads = 50;
 
 void addPart(engine::World& world, engine::SceneObject& figure, MeshShape shape, glm::vec3 at, glm::vec3 size,
@@ -45,7 +45,7 @@ void addFigure(engine::World& world, int index) {
     engine::SceneObject& figure = world.createObject("Figure");
     figure.transform().localPosition = {static_cast<float>(index % 5) * 2.0f - 4.0f, 0.0f,
                                         static_cast<float>(index / 5) * -2.0f};
-    const glm::vec4 shirt{0.2f + 0.03f * static_cast<float>(index), 0.3f, 0.8f, 1.0f}, skin{0.95f, 0.75f, 0.6f, 1.0f},
+    const glm::vec4 shirt{0.2f + 0.03f * static_cast<float>(index % 20), 0.3f, 0.8f, 1.0f}, skin{0.95f, 0.75f, 0.6f, 1.0f},
         pants{0.2f, 0.2f, 0.25f, 1.0f};
     addPart(world, figure, MeshShape::Box, {0, 1.25f, 0}, {0.5f, 0.6f, 0.3f}, shirt);
     addPart(world, figure, MeshShape::Box, {0, 0.92f, 0}, {0.45f, 0.15f, 0.28f}, pants);
@@ -61,7 +61,7 @@ void addFigure(engine::World& world, int index) {
     shadow->size = 1.0f;
 }
 
-void populate(engine::World& world) {
+void populate(engine::World& world, int figures) {
     engine::SceneObject& camera = world.createObject("Camera");
     camera.setTag("MainCamera");
     camera.addComponent<engine::Camera>();
@@ -74,7 +74,7 @@ void populate(engine::World& world) {
     auto* ground = floor.addComponent<engine::MeshRenderer>();
     ground->shape = MeshShape::Plane;
     ground->size = {60, 1, 60};
-    for (int i = 0; i < Figures; ++i) addFigure(world, i);
+    for (int i = 0; i < figures; ++i) addFigure(world, i);
 }
 
 // The overlay the user interface would hand over: a row of buttons and a few panels.
@@ -102,7 +102,7 @@ void BM_RenderFrame(benchmark::State& state) {
     engine::Renderer renderer(*window, {});
     engine::World world;
     world.attachSystem(renderer);
-    populate(world);
+    populate(world, static_cast<int>(state.range(0)));
     world.frame(1.0 / 60.0);
     float angle = 0.0f;
     for (auto _ : state) {
@@ -115,16 +115,17 @@ void BM_RenderFrame(benchmark::State& state) {
     world.detachSystem(renderer);
     state.counters["meshes"] = renderer.lastFrame().meshes;
     state.counters["drawCalls"] = renderer.lastFrame().drawCalls;
+    state.counters["triangles"] = renderer.lastFrame().triangles;
     state.counters["fraction_of_60Hz_frame"] = benchmark::Counter(
         static_cast<double>(state.iterations()) / 60.0, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderFrame)->Arg(10)->Arg(20)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_NullRenderFrame(benchmark::State& state) {
     engine::NullRenderer renderer;
     engine::World world;
     world.attachSystem(renderer);
-    populate(world);
+    populate(world, static_cast<int>(state.range(0)));
     world.frame(1.0 / 60.0);
     float angle = 0.0f;
     for (auto _ : state) {
@@ -134,6 +135,6 @@ void BM_NullRenderFrame(benchmark::State& state) {
     }
     world.detachSystem(renderer);
 }
-BENCHMARK(BM_NullRenderFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NullRenderFrame)->Arg(10)->Arg(20)->Arg(50)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

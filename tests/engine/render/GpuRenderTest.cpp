@@ -193,6 +193,40 @@ TEST_F(GpuRender, DrawsTheSkyALitBoxItsShadowedSideABlobShadowTexturesAndTheOver
     EXPECT_EQ(stats.overlayTriangles, 4);
 }
 
+TEST_F(GpuRender, OneMeshInManyPlacesIsOneDrawEachInItsOwnColourAndWhatIsOutOfViewIsLeftOut) {
+    auto& camera = spawn<Camera>("Camera", {0, 0.5f, -6});  // looking along +z
+    camera.object().setTag("MainCamera");
+    camera.clearColor = {0, 0, 0, 1};
+    const struct {
+        glm::vec3 at;
+        glm::vec4 color;
+    } boxes[] = {{{-1.5f, 0.5f, 0}, {0.9f, 0.1f, 0.1f, 1}}, {{0, 0.5f, 0}, {0.1f, 0.9f, 0.1f, 1}},
+                 {{1.5f, 0.5f, 0}, {0.1f, 0.1f, 0.9f, 1}},
+                 {{0, 0.5f, -20}, {1, 1, 1, 1}},   // behind the camera
+                 {{60, 0.5f, 0}, {1, 1, 1, 1}}};  // far to the side
+    for (const auto& box : boxes) spawn<MeshRenderer>("Box", box.at).material.color = box.color;
+    auto& glass = spawn<MeshRenderer>("Glass", {0, 0.5f, -2});  // see-through, in front of the green box
+    glass.size = {0.5f, 0.5f, 0.5f};
+    glass.material.color = {1, 1, 1, 0.5f};
+
+    const Image frame = drawAndCapture();
+    for (int i = 0; i < 3; ++i) {
+        // Low on the right of each front face, clear of the glass.
+        const glm::ivec3 seen = pixelAt(frame, pixelOf(camera, boxes[i].at + glm::vec3(0.42f, -0.3f, -0.5f)));
+        const int own = seen[i], other = seen[(i + 1) % 3];
+        EXPECT_GT(own, other + 60) << "box " << i << " shows its own colour: " << text(seen);
+    }
+    const glm::ivec3 green = pixelAt(frame, pixelOf(camera, {0.42f, 0.2f, -0.5f}));
+    const glm::ivec3 veiled = pixelAt(frame, pixelOf(camera, {0, 0.5f, -2.25f}));
+    EXPECT_GT(veiled.r, green.r + 20) << "the glass is drawn over the green box: " << text(veiled);
+    EXPECT_GT(veiled.g, veiled.r) << "which shows through: " << text(veiled);
+
+    const Renderer::FrameStats& stats = renderer_->lastFrame();
+    EXPECT_EQ(stats.meshes, 4);
+    EXPECT_EQ(stats.culled, 2);
+    EXPECT_EQ(stats.drawCalls, 2) << "the three boxes in one call, the glass in another";
+}
+
 TEST_F(GpuRender, TheOverlayIsDrawnOnceAndAFrameWithoutACameraShowsTheDefaultSky) {
     renderer_->overlay().addQuad({{0, 0}, {50, 50}, {1, 0, 0, 1}});
     const Image first = drawAndCapture();

@@ -74,6 +74,33 @@ TEST_P(Shapes, WindTrianglesCounterClockwiseSeenFromOutside) {
 INSTANTIATE_TEST_SUITE_P(MeshBuilder, Shapes, ::testing::ValuesIn(shapeCases),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// Every level of detail of the round shapes: the vertices of its cut, inside the full mesh's bounds, and still
+// winding outwards with unit normals.
+TEST(MeshBuilder, CoarserLevelsCutRoundShapesAsTheirTableSaysAndStillFaceOutwards) {
+    for (int level = 0; level < MeshBuilder::DetailLevels; ++level) {
+        const MeshBuilder::Cut cut = MeshBuilder::Cuts[level];
+        const std::size_t ring = static_cast<std::size_t>(cut.segments + 1);
+        const std::pair<MeshParams, std::size_t> shapes[] = {
+            {{MeshShape::Sphere, {}, 0.75f, 0.0f}, static_cast<std::size_t>(cut.sphereRings + 1) * ring},
+            {{MeshShape::Capsule, {}, 0.5f, 3.0f}, 2 * static_cast<std::size_t>(cut.capRings + 1) * ring},
+            {{MeshShape::Cylinder, {}, 0.25f, 1.0f}, 2 * ring + 2 * static_cast<std::size_t>(cut.segments + 1)}};
+        for (const auto& [params, vertices] : shapes) {
+            const MeshData full = MeshBuilder::build(params), mesh = MeshBuilder::build(params, level);
+            EXPECT_EQ(mesh.vertices.size(), vertices) << "level " << level;
+            EXPECT_TRUE(glm::all(glm::lessThanEqual(mesh.boundsMax, full.boundsMax + 1e-5f)));
+            EXPECT_TRUE(glm::all(glm::greaterThanEqual(mesh.boundsMin, full.boundsMin - 1e-5f)));
+            for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+                const MeshVertex &a = mesh.vertices[mesh.indices[i]], &b = mesh.vertices[mesh.indices[i + 1]],
+                                 &c = mesh.vertices[mesh.indices[i + 2]];
+                const glm::vec3 face = glm::cross(b.position - a.position, c.position - a.position);
+                ASSERT_GT(glm::dot(face, a.normal + b.normal + c.normal), 0.0f) << "level " << level;
+                ASSERT_NEAR(glm::length(a.normal), 1.0f, 1e-5f);
+            }
+        }
+    }
+    EXPECT_EQ(MeshBuilder::build({MeshShape::Box, {1, 2, 3}, 0, 0}, 3).vertices.size(), 24u) << "flat shapes have one";
+}
+
 TEST(MeshBuilder, ACapsuleShorterThanItsCapsIsBuiltAsTheirSphere) {
     const MeshData mesh = MeshBuilder::build({MeshShape::Capsule, {}, 0.5f, 0.2f});
     EXPECT_NEAR(mesh.boundsMin.y, -0.5f, 1e-5f);

@@ -1,5 +1,6 @@
 // What a frame would draw, gathered from the world: only visible renderers on active objects, with their
 // transform, offset and tinted colour; see-through ones apart; blob shadows under their objects; the sun.
+// Components come and go from what is gathered as they are enabled, disabled, deactivated and destroyed.
 
 #include "RenderTestSupport.h"
 
@@ -10,6 +11,8 @@
 #include "engine/render/RenderScene.h"
 
 #include <glm/gtc/quaternion.hpp>
+
+#include <string>
 
 namespace engine::testing {
 namespace {
@@ -38,6 +41,31 @@ TEST_F(Gathering, TakesOnlyVisibleEnabledRenderersOnActiveObjects) {
     ASSERT_EQ(scene.opaque.size(), 1u);
     EXPECT_EQ(scene.opaque.front().object->name(), "Shown");
     EXPECT_TRUE(scene.transparent.empty());
+}
+
+TEST_F(Gathering, FollowsRenderersAsTheyComeAndGoInTheOrderTheyWereEnabled) {
+    auto names = [&] {
+        std::string out;
+        for (const MeshDraw& draw : gathered().opaque) out += draw.object->name();
+        return out;
+    };
+    auto& a = spawn<MeshRenderer>("A");
+    auto& b = spawn<MeshRenderer>("B");
+    auto& c = spawn<MeshRenderer>("C");
+    EXPECT_EQ(names(), "ABC");
+    b.object().setActive(false);  // a pooled object given back
+    a.setEnabled(false);
+    EXPECT_EQ(names(), "C");
+    b.object().setActive(true);  // and taken again
+    a.setEnabled(true);
+    EXPECT_EQ(names(), "CBA");
+    world_.destroy(c);
+    EXPECT_EQ(names(), "BA") << "a renderer destroyed this frame is not drawn in it";
+    frames(1);
+    EXPECT_EQ(names(), "BA");
+    world_.destroy(b.object());
+    frames(1);
+    EXPECT_EQ(names(), "A");
 }
 
 TEST_F(Gathering, AFlickerShowsAndHidesARendererFromOneFrameToTheNext) {

@@ -1,0 +1,71 @@
+// Instanced runs: opaque draws of one mesh and texture come together in one run, keeping their order inside
+// it; see-through draws keep their back-to-front order and only neighbours join. Each instance carries its
+// placement, the normals' matrix and its colour; a model squashed flat is not drawn.
+
+#include "engine/render/InstanceQueue.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <string>
+
+namespace engine {
+namespace {
+
+// Queues draws named by letters "mesh texture" and tells each by its colour's red channel (its queue index).
+void queue(InstanceQueue& q, const std::vector<std::pair<std::uint32_t, std::uint32_t>>& draws) {
+    q.clear();
+    for (std::size_t i = 0; i < draws.size(); ++i)
+        ASSERT_TRUE(q.add(draws[i].first, draws[i].second, glm::mat4(1.0f), {static_cast<float>(i), 0, 0, 1},
+                          glm::mat4(1.0f)));
+}
+
+// "mesh/texture:indices" for each run.
+std::string describe(const InstanceQueue& q) {
+    std::string out;
+    for (const InstanceRun& run : q.runs()) {
+        out += (out.empty() ? "" : " ") + std::to_string(run.mesh) + "/" + std::to_string(run.texture) + ":";
+        for (std::uint32_t i = run.first; i < run.first + run.count; ++i)
+            out += std::to_string(static_cast<int>(q.instances()[i].albedo.r));
+    }
+    return out;
+}
+
+TEST(InstanceQueue, GroupsOpaqueDrawsByMeshAndTextureKeepingTheirOrderWithinARun) {
+    InstanceQueue q;
+    queue(q, {{2, 0}, {1, 0}, {2, 0}, {1, 5}, {1, 0}, {2, 0}});
+    q.groupByMesh();
+    EXPECT_EQ(describe(q), "1/0:14 1/5:3 2/0:025");
+}
+
+TEST(InstanceQueue, KeepsTheOrderOfSeeThroughDrawsJoiningOnlyNeighbours) {
+    InstanceQueue q;
+    queue(q, {{2, 0}, {2, 0}, {1, 0}, {2, 0}, {2, 3}});
+    q.keepOrder();
+    EXPECT_EQ(describe(q), "2/0:01 1/0:2 2/0:3 2/3:4");
+}
+
+TEST(InstanceQueue, CarriesThePlacementAndTheNormalsMatrixAndLeavesOutAFlatModel) {
+    glm::mat4 model = glm::translate(glm::mat4(1.0f), {1, 2, 3});
+    model = glm::rotate(model, 0.7f, glm::normalize(glm::vec3(1, 2, 0)));
+    model = glm::scale(model, {2.0f, 0.5f, 1.0f});  // stretched unevenly: normals need the inverse transpose
+    const glm::mat4 viewProjection = glm::perspective(1.0f, 1.5f, 0.3f, 100.0f);
+    InstanceQueue q;
+    ASSERT_TRUE(q.add(0, 0, model, {0.1f, 0.2f, 0.3f, 0.4f}, viewProjection));
+    EXPECT_FALSE(q.add(0, 0, glm::scale(model, {1.0f, 0.0f, 1.0f}), glm::vec4(1.0f), viewProjection));
+    q.groupByMesh();
+    ASSERT_EQ(q.instances().size(), 1u);
+    const MeshInstance& instance = q.instances().front();
+    const glm::mat4 placement = viewProjection * model;
+    const glm::mat3 normals = glm::inverseTranspose(glm::mat3(model));
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r) EXPECT_NEAR(instance.placement[c][r], placement[c][r], 1e-5f);
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 3; ++r) EXPECT_NEAR(instance.normal[c][r], normals[c][r], 1e-5f);
+    EXPECT_EQ(instance.albedo, glm::vec4(0.1f, 0.2f, 0.3f, 0.4f));
+}
+
+}  // namespace
+}  // namespace engine
