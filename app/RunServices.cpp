@@ -4,6 +4,8 @@
 #include "app/Report.h"
 #include "app/WindowChoice.h"
 #include "app/SaveLocation.h"
+#include "app/SoftwareRendererThreads.h"
+#include "app/StartupMarks.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/store/SqliteBackend.h"
@@ -59,17 +61,21 @@ std::optional<int> openScreen(const Options& options, RunServices& services) {
         try {
             engine::WindowSettings settings = chooseWindow(options, *services.store);
             settings.iconFile = (contentDir() / "icons" / "brawler.bmp").string();
+            chooseSoftwareRendererThreads();
             services.window.emplace(settings);
+            markStartup("the window opened");
         } catch (const std::exception& e) {
             report(std::string("cannot open a window: ") + e.what() +
                    " (run with --headless where there is no screen)");
             return 1;
         }
     }
-    if (services.window)
+    if (services.window) {
         services.renderer = std::make_unique<engine::Renderer>(*services.window, contentDir());
-    else
+        markStartup("the renderer ready");
+    } else {
         services.renderer = std::make_unique<engine::NullRenderer>();
+    }
     return std::nullopt;
 }
 
