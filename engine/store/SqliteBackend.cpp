@@ -241,8 +241,11 @@ bool SqliteBackend::refreshGoodCopy() {
     if (problem.empty() &&
         sqlite3_open_v2(utf8Path(temporary).c_str(), &copy, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         problem = copy != nullptr ? sqlite3_errmsg(copy) : "out of memory";
-    } else if (problem.empty() && execute(copy, "PRAGMA synchronous=FULL", problem)) {
+    } else if (problem.empty() && execute(copy, "PRAGMA journal_mode=OFF", problem) &&
+               execute(copy, "PRAGMA synchronous=FULL", problem)) {
         // The backup commits on the copy's own connection, which syncs the file before the rename publishes it.
+        // No journal: nobody reads the temporary file before that rename, and one a crash leaves half-written
+        // is an abandoned file, never the good copy; a journal would only add its own syncs to every flush.
         sqlite3_backup* backup = sqlite3_backup_init(copy, "main", db_, "main");
         if (backup != nullptr) sqlite3_backup_step(backup, -1);
         if (backup == nullptr || sqlite3_backup_finish(backup) != SQLITE_OK) problem = sqlite3_errmsg(copy);
