@@ -38,6 +38,7 @@ std::optional<int> openSound(const Options& options, RunServices& services) {
                          : options.headless ? engine::AudioBackend::Null
                                             : engine::AudioBackend::Default;
     services.audioDevice = engine::AudioDevice::open(backend, options.audioOut);
+    markStartup("the sound device opened");
     return std::nullopt;
 }
 
@@ -45,13 +46,19 @@ std::optional<int> openSound(const Options& options, RunServices& services) {
 std::optional<int> openSave(const Options& options, RunServices& services) {
     services.saveDir = options.saveDir.value_or(defaultSaveDir());
     try {
-        services.store.emplace(std::make_unique<engine::SqliteBackend>(progressFile(services.saveDir)));
+        // The good copy's refresh waits for the first frame (the runner asks for it then): the start waits
+        // for no sync.
+        auto backend = std::make_unique<engine::SqliteBackend>(progressFile(services.saveDir),
+                                                               engine::SqliteBackend::GoodCopyOnOpen::Defer);
+        services.saveFile = backend.get();
+        services.store.emplace(std::move(backend));
     } catch (const std::exception& e) {
         report(std::string("cannot open the save: ") + e.what());
         return 1;
     }
     if (options.clock) services.clock.set(*options.clock);
     services.device.emplace(services.saveDir, options.offline);
+    markStartup("the save opened");
     return std::nullopt;
 }
 

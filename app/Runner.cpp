@@ -9,6 +9,7 @@
 #include "app/RunServices.h"
 #include "app/SaveLocation.h"
 #include "app/StartupMarks.h"
+#include "engine/store/SqliteBackend.h"
 #include "app/VsyncWatch.h"
 #include "app/WindowChoice.h"
 #include "engine/ads/AdNetworks.h"
@@ -104,6 +105,7 @@ std::optional<int> Runner::buildWorld(engine::World& world, RunServices& service
     try {
         engine::loadProjectSettings(world);
         checkShippedContent(world);
+        markStartup("the shipped content checked");
     } catch (const engine::ContentError& e) {
         report(e.what());
         return 1;
@@ -186,7 +188,10 @@ int Runner::loop(engine::World& world, RunServices& services) const {
             exitCode = 1;
         }
         if (services.window) services.window->swap();
-        if (frame == 1 && services.window) markStartup("the first frame shown");
+        if (frame == 1) {
+            if (services.window) markStartup("the first frame shown");
+            if (services.saveFile) services.saveFile->refreshDeferredGoodCopy();  // deferred so that the start waits for no sync
+        }
         if (last) break;
     }
     if (paced) logPacing(pacer);

@@ -92,7 +92,7 @@ bool bindEntry(SqliteStatement& insert, const StoreEntry& entry) {
 
 }  // namespace
 
-SqliteBackend::SqliteBackend(fs::path path) : path_(std::move(path)) {
+SqliteBackend::SqliteBackend(fs::path path, GoodCopyOnOpen onOpen) : path_(std::move(path)) {
     if (const fs::path folder = path_.parent_path(); !folder.empty()) {
         std::error_code error;
         fs::create_directories(folder, error);
@@ -116,7 +116,11 @@ SqliteBackend::SqliteBackend(fs::path path) : path_(std::move(path)) {
         db_ = openCheckedDatabase(path_, creation, problem);
         if (db_ != nullptr) {
             outcome_ = OpenOutcome::Opened;
-            refreshGoodCopy();
+            // Only a clean open with a good copy there may wait: without one, nothing could restore the save.
+            if (onOpen == GoodCopyOnOpen::Defer && goodCopyExists)
+                goodCopyDue_ = true;
+            else
+                refreshGoodCopy();
             return;
         }
         // A file that did not open for any other reason than proven damage may be perfectly sound, and another
@@ -161,6 +165,7 @@ SqliteBackend::SqliteBackend(fs::path path) : path_(std::move(path)) {
 }
 
 SqliteBackend::~SqliteBackend() {
+    refreshDeferredGoodCopy();
     if (sqlite3_close(db_) != SQLITE_OK) {
         log::warning("progress store: closing " + quotedPath(path_) + " failed: " + sqlite3_errmsg(db_));
     }
@@ -227,6 +232,12 @@ bool SqliteBackend::restoreGoodCopy(OpenProblem& problem) {
     removeDatabase(path_);
     if (!problem.damaged) throw cannotRestore(problem.reason);
     return false;
+}
+
+bool SqliteBackend::refreshDeferredGoodCopy() {
+    if (!goodCopyDue_) return true;
+    goodCopyDue_ = false;
+    return refreshGoodCopy();
 }
 
 bool SqliteBackend::refreshGoodCopy() {
@@ -317,6 +328,7 @@ bool SqliteBackend::commit(const std::vector<StoreEntry>& changed) {
                    quotedPath(path_) + " (" + problem + "); they stay pending");
         return false;
     }
+    goodCopyDue_ = false;  // the refresh below covers a deferred one
     refreshGoodCopy();
     return true;
 }
