@@ -27,7 +27,7 @@ ROOT = Path(__file__).resolve().parent.parent
 SCRIPTS = ROOT / "tools" / "bench"
 FRAME_SECONDS = 1.0 / 60.0
 SHORT, LONG = 60, 600  # a paced run's rate is read from the difference of two runs, free of start and exit
-STARTS = 3              # timed starts per figure; the median counts
+STARTS = 5              # timed starts per figure, on a save made by a first run; the median counts
 BENCHMARKS = "BM_LevelFrame|BM_LevelFightFrame|BM_RenderFrame|BM_SaveFlush"
 NA = "n/a"
 
@@ -104,9 +104,10 @@ class Build:
             env["LP_NUM_THREADS"] = threads
         return env
 
-    def game_run(self, args, frames, threads="4", timeout=120):
-        with tempfile.TemporaryDirectory(prefix="bench-report-") as save:
-            command = [str(self.game), "--save-dir", save, "--frames", str(frames), *args]
+    def game_run(self, args, frames, threads="4", timeout=120, save=None):
+        """A run on a fresh save folder, or on `save`."""
+        with tempfile.TemporaryDirectory(prefix="bench-report-") as fresh:
+            command = [str(self.game), "--save-dir", save or fresh, "--frames", str(frames), *args]
             run = Run(command, self.env(threads), timeout)
         if not run.ok:
             self.problems.append(run.failure())
@@ -218,13 +219,17 @@ def figure_fill(build):
 def figure_start(build, args):
     """Milliseconds from the start of the process to its first frame on screen, median of STARTS."""
     marked, whole = [], []
-    for _ in range(STARTS):
-        run = build.game_run(["--verbose", *args], 1)
-        if not run:
+    with tempfile.TemporaryDirectory(prefix="bench-report-") as save:
+        # A player's start: the save is there already, from a first run.
+        if not build.game_run(args, 1, save=save):
             return NA
-        if found := run.first(r"first frame shown"):
-            marked.append(found[0] * 1000)
-        whole.append(run.wall * 1000)
+        for _ in range(STARTS):
+            run = build.game_run(["--verbose", *args], 1, save=save)
+            if not run:
+                return NA
+            if found := run.first(r"first frame shown"):
+                marked.append(found[0] * 1000)
+            whole.append(run.wall * 1000)
     if marked:
         return f"{statistics.median(marked):.0f} ms"
     return f"<= {statistics.median(whole):.0f} ms (whole 1-frame run; the build logs no first frame)"
