@@ -9,7 +9,6 @@
 #include "app/RunServices.h"
 #include "app/SaveLocation.h"
 #include "app/StartupMarks.h"
-#include "engine/store/SqliteBackend.h"
 #include "app/VsyncWatch.h"
 #include "app/WindowChoice.h"
 #include "engine/ads/AdNetworks.h"
@@ -23,6 +22,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/store/SqliteBackend.h"
 #include "engine/ui/UiAdOverlay.h"
 #include "engine/ui/UiSystem.h"
 #include "game/GameTypes.h"
@@ -172,7 +172,8 @@ int Runner::loop(engine::World& world, RunServices& services) const {
         const bool vsyncPaced = vsync.paces();
         const double measured = pacer.next(paced && !vsyncPaced);
         if (!fixedFrames) vsync.frameTook(measured);
-        if (vsyncPaced && !vsync.paces()) engine::log::debug("vsync does not hold the frames back; the runner paces them");
+        if (vsyncPaced && !vsync.paces())
+            engine::log::debug("vsync does not hold the frames back; the runner paces them");
         const double seconds = fixedFrames ? HeadlessFrameSeconds : measured;
         world.frame(seconds);
         services.clock.frameElapsed(seconds);
@@ -190,7 +191,8 @@ int Runner::loop(engine::World& world, RunServices& services) const {
         if (services.window) services.window->swap();
         if (frame == 1) {
             if (services.window) markStartup("the first frame shown");
-            if (services.saveFile) services.saveFile->refreshDeferredGoodCopy();  // deferred so that the start waits for no sync
+            // Deferred from the save's opening, so that the start waits for no sync.
+            if (services.saveFile) services.saveFile->refreshDeferredGoodCopy();
         }
         if (last) break;
     }

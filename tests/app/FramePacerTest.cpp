@@ -34,8 +34,8 @@ TEST(FramePacer, FramesStartOnTheirDeadlines) {
     struct Case {
         std::string name;
         Ms oversleep;
-        std::vector<double> workMs;     // each frame's work, after its start
-        std::vector<double> startsMs;   // when each frame starts, since the pacer was made
+        std::vector<double> workMs;    // each frame's work, after its start
+        std::vector<double> startsMs;  // when each frame starts, since the pacer was made
     };
     const Case cases[] = {
         {"on time: every frame a frame apart", 0ms, {5, 5, 5, 5}, {0, Frame, 2 * Frame, 3 * Frame}},

@@ -45,8 +45,8 @@ void BM_SaveFlush(benchmark::State& state) {
         const auto flushes = static_cast<double>(state.iterations());
         state.counters["fdatasyncs"] = static_cast<double>(after.fdatasyncs - before.fdatasyncs) / flushes;
         state.counters["fsyncs"] = static_cast<double>(after.fsyncs - before.fsyncs) / flushes;
-        state.counters["syncs"] = static_cast<double>(after.fdatasyncs - before.fdatasyncs + after.fsyncs -
-                                                      before.fsyncs) / flushes;
+        state.counters["syncs"] =
+            static_cast<double>(after.fdatasyncs - before.fdatasyncs + after.fsyncs - before.fsyncs) / flushes;
     }
     fs::remove_all(folder);
 }

@@ -44,8 +44,6 @@ extern "C" int fdatasync(int descriptor) {
 
 namespace bench {
 
-SyncCount syncCount() {
-    return {fsyncs.load(std::memory_order_relaxed), fdatasyncs.load(std::memory_order_relaxed)};
-}
+SyncCount syncCount() { return {fsyncs.load(std::memory_order_relaxed), fdatasyncs.load(std::memory_order_relaxed)}; }
 
 }  // namespace bench
