@@ -165,6 +165,7 @@ def paced(build, args, threads="4"):
 
 
 def figure_window_rate(build, args):
+    """The frame rate of a paced run, window or headless."""
     result = paced(build, args)
     return NA if not result else f"{result[0]:.2f} fps ({1000 / result[0]:.2f} ms a frame)"
 
@@ -252,11 +253,15 @@ def main():
     display = under_display()
     no_display = "unavailable: no display and no xvfb-run"
     sandbox = ["--scene", "Sandbox"]
+    wave = Path(tempfile.gettempdir()) / f"bench-report-{os.getpid()}.wav"
     level = ["--autoplay", "--script", str(SCRIPTS / "level-started.script")]
     cores = str(os.cpu_count() or 1)
     rows = [
         ("windowed frame rate, paced, Sandbox", "60.00 fps held", True, lambda b: figure_window_rate(b, sandbox)),
         ("windowed frame rate, paced, level", "60.00 fps held", True, lambda b: figure_window_rate(b, level)),
+        # The pacer alone, without the GPU's share of a loaded machine: a headless run writing its sound is paced.
+        ("paced frame rate, headless with --audio-out, Sandbox", "60.00 fps held", False,
+         lambda b: figure_window_rate(b, ["--headless", "--audio-out", str(wave), *sandbox])),
         ("CPU of a paced level run, default threads", "20-40 % below one thread per core", True,
          lambda b: figure_cpu(b, None)),
         (f"CPU of a paced level run, one thread per core ({cores})", "(for comparison)", True,
@@ -272,6 +277,7 @@ def main():
          lambda b: figure_start(b, ["--scene", "MainMenu"])),
         ("save flush (benchmark)", "<= 2 ms, fewer syncs than 5 fdatasync + 1 fsync", False, figure_flush),
     ]
+    load_before = os.getloadavg()[0]
     table = []
     for title, goal, needs_window, measure in rows:
         figures = [no_display if needs_window and not display else measure(build) for build in builds]
@@ -280,7 +286,9 @@ def main():
 
     columns = [str(b.folder) for b in builds] if len(builds) > 1 else ["now"]
     heads = ("figure", *columns, "goal")
-    print(f"\nLP_NUM_THREADS for the benchmarks and the fill: 4; machine: {cores} cores")
+    # Every figure is a share of the machine: a busy one says so beside them.
+    print(f"\nLP_NUM_THREADS for the benchmarks and the fill: 4; machine: {cores} cores, load average "
+          f"{load_before:.1f} at the start and {os.getloadavg()[0]:.1f} at the end")
     print("| " + " | ".join(heads) + " |")
     print("|" + "---|" * len(heads))
     for row in table:
@@ -288,6 +296,7 @@ def main():
     for build in builds:
         for problem in build.problems:
             print(f"{build.folder}: {problem}", file=sys.stderr)
+    wave.unlink(missing_ok=True)
 
 
 if __name__ == "__main__":
