@@ -1,5 +1,6 @@
 #include "app/FramePacer.h"
 
+#include <algorithm>
 #include <thread>
 
 namespace app {
@@ -23,8 +24,10 @@ double FramePacer::next(bool sleep) {
     // schedule from the present; paced frames that follow count from there.
     if (frames_ == 0 || !sleep || now - deadline_ > StallLimit) {
         deadline_ = now;
-    } else if (now < deadline_) {
-        timer_.sleepUntil(deadline_);
+    } else if (const FrameTimer::TimePoint start = std::max(deadline_, last_ + frame_ / 2); now < start) {
+        // Frames behind the schedule come at most twice as fast until it is met: never a burst of frames
+        // with next to no time between them.
+        timer_.sleepUntil(start);
         now = timer_.now();
     }
     deadline_ += frame_;

@@ -1,9 +1,10 @@
 #pragma once
 // Paces frames against absolute deadlines, one frame time apart: each deadline is the previous one plus a frame,
 // never the moment the loop woke plus a frame, so an oversleep is made up by the next sleep instead of being
-// carried into every frame after it. A frame that is late runs at once, and the following frames run early
-// until the schedule is met again; only after a long stall (a breakpoint, a suspended process) does the
-// schedule start over from the present, so the game does not race through the frames it missed.
+// carried into every frame after it. A frame that is late runs at once, and the following frames run early,
+// at most twice as fast, until the schedule is met again; only after a long stall (a breakpoint, a suspended
+// process) does the schedule start over from the present, so the game does not race through the frames it
+// missed.
 //
 // The pacer reads the time and waits through a `FrameTimer`, so its arithmetic can be tested with a fake one.
 

@@ -43,6 +43,12 @@ TEST(FramePacer, FramesStartOnTheirDeadlines) {
         {"oversleep is not carried on", Ms(2), {5, 5, 5, 5}, {0, Frame + 2, 2 * Frame + 2, 3 * Frame + 2}},
         // A late frame: the next runs at once, and the one after is back on the schedule.
         {"a late frame is made up", 0ms, {5, 25, 5, 5}, {0, Frame, Frame + 25, 3 * Frame}},
+        // Far behind: the frames catch up at most twice as fast, half a frame apart, then keep the schedule.
+        {"catching up is at most twice as fast",
+         0ms,
+         {5, 60, 1, 1, 1, 1, 1, 1, 1},
+         {0, Frame, Frame + 60, 1.5 * Frame + 60, 2 * Frame + 60, 2.5 * Frame + 60, 3 * Frame + 60, 3.5 * Frame + 60,
+          8 * Frame}},
         // A stall (a breakpoint): the schedule starts over when it ends, without racing through missed frames.
         {"a stall starts the schedule over", 0ms, {5, 500, 5, 5}, {0, Frame, Frame + 500, 2 * Frame + 500}},
     };
