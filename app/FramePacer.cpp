@@ -31,6 +31,7 @@ double FramePacer::next(bool sleep) {
         now = timer_.now();
     }
     deadline_ += frame_;
+    if (frames_ > 0) longest_ = std::max(longest_, now - last_);
     ++frames_;
     const double seconds = std::chrono::duration<double>(now - last_).count();
     last_ = now;

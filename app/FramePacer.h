@@ -44,6 +44,8 @@ public:
     std::int64_t frames() const { return frames_; }
     double busySeconds() const { return std::chrono::duration<double>(busy_).count(); }
     double pacedSeconds() const;
+    // The longest time between two frames' starts.
+    double longestSeconds() const { return std::chrono::duration<double>(longest_).count(); }
 
 private:
     FrameTimer& timer_;
@@ -52,6 +54,7 @@ private:
     FrameTimer::TimePoint deadline_;
     FrameTimer::TimePoint firstFrame_;
     FrameTimer::TimePoint::duration busy_{};
+    FrameTimer::TimePoint::duration longest_{};
     std::int64_t frames_ = 0;
 };
 

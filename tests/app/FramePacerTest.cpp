@@ -81,6 +81,7 @@ TEST(FramePacer, UnpacedFramesNeverSleepAndPacingResumesFromTheLast) {
     EXPECT_EQ(pacer.frames(), 5);
     EXPECT_NEAR(pacer.pacedSeconds() * 1000.0, 6 + 2 * Frame, 1e-3);
     EXPECT_NEAR(pacer.busySeconds() * 1000.0, 4 * 3.0, 1e-3);  // the work between the frames' starts
+    EXPECT_NEAR(pacer.longestSeconds() * 1000.0, Frame, 1e-3);
 }
 
 }  // namespace
