@@ -86,9 +86,12 @@ Window::Window(const WindowSettings& settings) {
     }
     fullscreen_ = settings.fullscreen;
     log::info(std::string("window opened with SDL's ") + SDL_GetCurrentVideoDriver() + " video driver");
-    vsyncAccepted_ = settings.vsync && SDL_GL_SetSwapInterval(1) == 0;
+    // The offscreen driver has no display to wait for: it accepts the swap interval and never waits.
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    vsyncAccepted_ = settings.vsync && SDL_GL_SetSwapInterval(1) == 0 && driver != "offscreen";
     if (settings.vsync && !vsyncAccepted_)
-        log::info(std::string("vsync is not available, frames are paced by the runner: ") + SDL_GetError());
+        log::info(std::string("vsync is not available, frames are paced by the runner: ") +
+                  (driver == "offscreen" ? "the offscreen video driver has no display" : SDL_GetError()));
 }
 
 Window::~Window() {

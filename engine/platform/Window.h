@@ -49,8 +49,8 @@ public:
     void pumpEvents(InputState& input);
     // Shows the frame just drawn (waits for the display's refresh when vsync is on).
     void swap();
-    // True when vsync was asked for and the driver accepted it; whether it really waits only the frames' timing
-    // tells, as some drivers accept it and never wait.
+    // True when vsync was asked for and the driver accepted it (never on SDL's offscreen driver, which has no
+    // display); whether it really waits only the frames' timing tells, as some drivers accept it and never wait.
     bool vsyncAccepted() const { return vsyncAccepted_; }
     // The refresh period of the window's display in seconds, or 0 when SDL does not know it.
     double refreshSeconds() const;
