@@ -155,19 +155,26 @@ def in_ms(entry):
 
 
 def paced(build, args, threads="4"):
-    """(frames a second, cores busy) of a paced window run, from a SHORT and a LONG run."""
+    """(frames a second, cores busy, how the rate was read) of a paced run, from a SHORT and a LONG run.
+
+    The rate is the run's own count of its frames when it logs one (--verbose); otherwise the difference of
+    the two runs' wall times, which also carries the difference of their starts and exits (a few ms)."""
     short = build.game_run(args, SHORT, threads)
-    long = build.game_run(args, LONG, threads)
+    long = build.game_run(["--verbose", *args], LONG, threads)
     if not short or not long or long.wall <= short.wall:
         return None
     seconds = long.wall - short.wall
-    return (LONG - SHORT) / seconds, (long.cpu - short.cpu) / seconds
+    cores = (long.cpu - short.cpu) / seconds
+    if found := long.first(r"(\d+) frames in ([0-9.]+) s"):
+        frames, counted = int(found[1].group(1)), float(found[1].group(2))
+        return (frames - 1) / counted, cores, f"{frames} frames counted by the run"
+    return (LONG - SHORT) / seconds, cores, f"{LONG} less {SHORT} frames, by wall time"
 
 
 def figure_window_rate(build, args):
     """The frame rate of a paced run, window or headless."""
     result = paced(build, args)
-    return NA if not result else f"{result[0]:.2f} fps ({1000 / result[0]:.2f} ms a frame)"
+    return NA if not result else f"{result[0]:.2f} fps ({1000 / result[0]:.2f} ms a frame; {result[2]})"
 
 
 def figure_cpu(build, threads):
