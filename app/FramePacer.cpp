@@ -23,6 +23,7 @@ double FramePacer::next(bool sleep) {
     // The first frame, an unpaced one (held back by vsync, or headless) and the first after a stall start the
     // schedule from the present; paced frames that follow count from there.
     if (frames_ == 0 || !sleep || now - deadline_ > StallLimit) {
+        if (frames_ > 0 && sleep) ++stalls_;
         deadline_ = now;
     } else if (const FrameTimer::TimePoint start = std::max(deadline_, last_ + frame_ / 2); now < start) {
         // Frames behind the schedule come at most twice as fast until it is met: never a burst of frames

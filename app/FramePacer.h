@@ -44,6 +44,8 @@ public:
     std::int64_t frames() const { return frames_; }
     double busySeconds() const { return std::chrono::duration<double>(busy_).count(); }
     double pacedSeconds() const;
+    // How many times the schedule started over after a stall.
+    std::int64_t stalls() const { return stalls_; }
     // The longest time between two frames' starts.
     double longestSeconds() const { return std::chrono::duration<double>(longest_).count(); }
 
@@ -56,6 +58,7 @@ private:
     FrameTimer::TimePoint::duration busy_{};
     FrameTimer::TimePoint::duration longest_{};
     std::int64_t frames_ = 0;
+    std::int64_t stalls_ = 0;
 };
 
 }  // namespace app

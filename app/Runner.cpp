@@ -78,9 +78,12 @@ void logPacing(const FramePacer& pacer) {
     if (pacer.frames() < 2) return;
     const double intervals = static_cast<double>(pacer.frames() - 1);
     char line[200];
-    std::snprintf(line, sizeof line, "%lld frames in %.3f s (%.2f fps), busy %.2f ms a frame, the longest %.1f ms",
+    std::snprintf(line, sizeof line,
+                  "%lld frames in %.3f s (%.2f fps), busy %.2f ms a frame, the longest %.1f ms, %lld stalls over "
+                  "0.1 s",
                   static_cast<long long>(pacer.frames()), pacer.pacedSeconds(), intervals / pacer.pacedSeconds(),
-                  1000.0 * pacer.busySeconds() / intervals, 1000.0 * pacer.longestSeconds());
+                  1000.0 * pacer.busySeconds() / intervals, 1000.0 * pacer.longestSeconds(),
+                  static_cast<long long>(pacer.stalls()));
     engine::log::debug(line);
 }
 

@@ -167,7 +167,9 @@ def paced(build, args, threads="4"):
     cores = (long.cpu - short.cpu) / seconds
     if found := long.first(r"(\d+) frames in ([0-9.]+) s"):
         frames, counted = int(found[1].group(1)), float(found[1].group(2))
-        return (frames - 1) / counted, cores, f"{frames} frames counted by the run"
+        stalls = re.search(r"(\d+) stalls over", found[1].string)
+        stalled = f", {stalls.group(1)} stalls over 0.1 s" if stalls else ""
+        return (frames - 1) / counted, cores, f"{frames} frames counted by the run{stalled}"
     return (LONG - SHORT) / seconds, cores, f"{LONG} less {SHORT} frames, by wall time"
 
 

@@ -36,6 +36,7 @@ TEST(FramePacer, FramesStartOnTheirDeadlines) {
         Ms oversleep;
         std::vector<double> workMs;    // each frame's work, after its start
         std::vector<double> startsMs;  // when each frame starts, since the pacer was made
+        std::int64_t stalls = 0;
     };
     const Case cases[] = {
         {"on time: every frame a frame apart", 0ms, {5, 5, 5, 5}, {0, Frame, 2 * Frame, 3 * Frame}},
@@ -50,7 +51,7 @@ TEST(FramePacer, FramesStartOnTheirDeadlines) {
          {0, Frame, Frame + 60, 1.5 * Frame + 60, 2 * Frame + 60, 2.5 * Frame + 60, 3 * Frame + 60, 3.5 * Frame + 60,
           8 * Frame}},
         // A stall (a breakpoint): the schedule starts over when it ends, without racing through missed frames.
-        {"a stall starts the schedule over", 0ms, {5, 500, 5, 5}, {0, Frame, Frame + 500, 2 * Frame + 500}},
+        {"a stall starts the schedule over", 0ms, {5, 500, 5, 5}, {0, Frame, Frame + 500, 2 * Frame + 500}, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -64,6 +65,7 @@ TEST(FramePacer, FramesStartOnTheirDeadlines) {
             previous = c.startsMs[i];
             timer.work(Ms(c.workMs[i]));
         }
+        EXPECT_EQ(pacer.stalls(), c.stalls);
     }
 }
 
