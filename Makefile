@@ -47,8 +47,9 @@ fuzz: setup
 	@cmake --build $(BUILD_FUZZ) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
 	tools/fuzz.sh $(BUILD_FUZZ) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
+# The performance table, each figure beside its goal (window figures under xvfb-run when there is no display).
 bench: build
-	$(BUILD)/tests/bench/brawler_bench
+	python3 tools/bench_report.py $(BUILD)
 
 # Writes docs/components.md anew from the types' reflection descriptions.
 docs: build

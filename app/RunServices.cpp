@@ -4,6 +4,8 @@
 #include "app/Report.h"
 #include "app/WindowChoice.h"
 #include "app/SaveLocation.h"
+#include "app/SoftwareRendererThreads.h"
+#include "app/StartupMarks.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/store/SqliteBackend.h"
@@ -36,6 +38,7 @@ std::optional<int> openSound(const Options& options, RunServices& services) {
                          : options.headless ? engine::AudioBackend::Null
                                             : engine::AudioBackend::Default;
     services.audioDevice = engine::AudioDevice::open(backend, options.audioOut);
+    markStartup("the sound device opened");
     return std::nullopt;
 }
 
@@ -43,13 +46,19 @@ std::optional<int> openSound(const Options& options, RunServices& services) {
 std::optional<int> openSave(const Options& options, RunServices& services) {
     services.saveDir = options.saveDir.value_or(defaultSaveDir());
     try {
-        services.store.emplace(std::make_unique<engine::SqliteBackend>(progressFile(services.saveDir)));
+        // The good copy's refresh waits for the first frame (the runner asks for it then): the start waits
+        // for no sync.
+        auto backend = std::make_unique<engine::SqliteBackend>(progressFile(services.saveDir),
+                                                               engine::SqliteBackend::GoodCopyOnOpen::Defer);
+        services.saveFile = backend.get();
+        services.store.emplace(std::move(backend));
     } catch (const std::exception& e) {
         report(std::string("cannot open the save: ") + e.what());
         return 1;
     }
     if (options.clock) services.clock.set(*options.clock);
     services.device.emplace(services.saveDir, options.offline);
+    markStartup("the save opened");
     return std::nullopt;
 }
 
@@ -59,17 +68,21 @@ std::optional<int> openScreen(const Options& options, RunServices& services) {
         try {
             engine::WindowSettings settings = chooseWindow(options, *services.store);
             settings.iconFile = (contentDir() / "icons" / "brawler.bmp").string();
+            chooseSoftwareRendererThreads();
             services.window.emplace(settings);
+            markStartup("the window opened");
         } catch (const std::exception& e) {
             report(std::string("cannot open a window: ") + e.what() +
                    " (run with --headless where there is no screen)");
             return 1;
         }
     }
-    if (services.window)
+    if (services.window) {
         services.renderer = std::make_unique<engine::Renderer>(*services.window, contentDir());
-    else
+        markStartup("the renderer ready");
+    } else {
         services.renderer = std::make_unique<engine::NullRenderer>();
+    }
     return std::nullopt;
 }
 

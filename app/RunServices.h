@@ -16,6 +16,10 @@
 #include <memory>
 #include <optional>
 
+namespace engine {
+class SqliteBackend;
+}  // namespace engine
+
 namespace app {
 
 struct RunServices {
@@ -23,6 +27,7 @@ struct RunServices {
     std::unique_ptr<engine::AudioDevice> audioDevice;
     std::filesystem::path saveDir;
     std::optional<engine::ProgressStore> store;
+    engine::SqliteBackend* saveFile = nullptr;  // the store's backend, which the store owns
     RunClock clock;
     std::optional<engine::DesktopDeviceServices> device;
     std::optional<engine::Window> window;  // none headless

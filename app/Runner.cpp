@@ -8,6 +8,8 @@
 #include "app/Report.h"
 #include "app/RunServices.h"
 #include "app/SaveLocation.h"
+#include "app/StartupMarks.h"
+#include "app/VsyncWatch.h"
 #include "app/WindowChoice.h"
 #include "engine/ads/AdNetworks.h"
 #include "engine/ads/AdSettings.h"
@@ -20,11 +22,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/store/SqliteBackend.h"
 #include "engine/ui/UiAdOverlay.h"
 #include "engine/ui/UiSystem.h"
 #include "game/GameTypes.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <random>
 #include <string>
 
@@ -70,6 +74,20 @@ std::optional<int> openFirstScene(engine::World& world, const Options& options) 
     return std::nullopt;
 }
 
+// What the frames took, for --verbose: the rate kept, and the busy time that says what rate was possible.
+void logPacing(const FramePacer& pacer) {
+    if (pacer.frames() < 2) return;
+    const double intervals = static_cast<double>(pacer.frames() - 1);
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "%lld frames in %.3f s (%.2f fps), busy %.2f ms a frame, the longest %.1f ms, %lld stalls over "
+                  "0.1 s",
+                  static_cast<long long>(pacer.frames()), pacer.pacedSeconds(), intervals / pacer.pacedSeconds(),
+                  1000.0 * pacer.busySeconds() / intervals, 1000.0 * pacer.longestSeconds(),
+                  static_cast<long long>(pacer.stalls()));
+    engine::log::debug(line);
+}
+
 }  // namespace
 
 int Runner::run() {
@@ -81,6 +99,7 @@ int Runner::run() {
     engine::log::info("content from " + contentDir().string());
     engine::World world(contentDir());
     if (const std::optional<int> exitCode = buildWorld(world, services)) return *exitCode;
+    markStartup("the first scene loaded");
     return save(world, services, loop(world, services));
 }
 
@@ -90,6 +109,7 @@ std::optional<int> Runner::buildWorld(engine::World& world, RunServices& service
     try {
         engine::loadProjectSettings(world);
         checkShippedContent(world);
+        markStartup("the shipped content checked");
     } catch (const engine::ContentError& e) {
         report(e.what());
         return 1;
@@ -134,9 +154,14 @@ int Runner::loop(engine::World& world, RunServices& services) const {
         });
     }
     // Headless frames are a fixed 1/60 s. A run that writes a wave file is paced in real time, as the wave
-    // writer records in real time; a window is paced by its vsync.
+    // writer records in real time; a window is paced by its vsync when that really holds the frames back, and
+    // by the pacer's deadlines otherwise.
     const bool fixedFrames = options_.headless;
-    FramePacer pacer(HeadlessFrameSeconds);
+    SteadyFrameTimer timer;
+    FramePacer pacer(HeadlessFrameSeconds, timer);
+    VsyncWatch vsync(services.window && services.window->vsyncAccepted(),
+                     services.window ? services.window->refreshSeconds() : 0.0);
+    const bool paced = !fixedFrames || options_.audioOut.has_value();
     bool savedFullscreen = services.window && services.window->fullscreen();
     int exitCode = 0;
     for (std::int64_t frame = 1; !stopRequested_; ++frame) {
@@ -148,7 +173,11 @@ int Runner::loop(engine::World& world, RunServices& services) const {
             }
             if (services.window->quitRequested()) break;
         }
-        const double measured = pacer.next(!fixedFrames || options_.audioOut.has_value());
+        const bool vsyncPaced = vsync.paces();
+        const double measured = pacer.next(paced && !vsyncPaced);
+        if (!fixedFrames) vsync.frameTook(measured);
+        if (vsyncPaced && !vsync.paces())
+            engine::log::debug("vsync does not hold the frames back; the runner paces them");
         const double seconds = fixedFrames ? HeadlessFrameSeconds : measured;
         world.frame(seconds);
         services.clock.frameElapsed(seconds);
@@ -165,8 +194,14 @@ int Runner::loop(engine::World& world, RunServices& services) const {
             exitCode = 1;
         }
         if (services.window) services.window->swap();
+        if (frame == 1) {
+            if (services.window) markStartup("the first frame shown");
+            // Deferred from the save's opening, so that the start waits for no sync.
+            if (services.saveFile) services.saveFile->refreshDeferredGoodCopy();
+        }
         if (last) break;
     }
+    if (paced) logPacing(pacer);
     return exitCode;
 }
 

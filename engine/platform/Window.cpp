@@ -86,8 +86,12 @@ Window::Window(const WindowSettings& settings) {
     }
     fullscreen_ = settings.fullscreen;
     log::info(std::string("window opened with SDL's ") + SDL_GetCurrentVideoDriver() + " video driver");
-    if (settings.vsync && SDL_GL_SetSwapInterval(1) != 0)
-        log::info(std::string("vsync is not available, frames are paced by the runner: ") + SDL_GetError());
+    // The offscreen driver has no display to wait for: it accepts the swap interval and never waits.
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    vsyncAccepted_ = settings.vsync && SDL_GL_SetSwapInterval(1) == 0 && driver != "offscreen";
+    if (settings.vsync && !vsyncAccepted_)
+        log::info(std::string("vsync is not available, frames are paced by the runner: ") +
+                  (driver == "offscreen" ? "the offscreen video driver has no display" : SDL_GetError()));
 }
 
 Window::~Window() {
@@ -101,6 +105,12 @@ glm::ivec2 Window::drawableSize() const {
     glm::ivec2 size;
     SDL_GL_GetDrawableSize(window_, &size.x, &size.y);
     return size;
+}
+
+double Window::refreshSeconds() const {
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(window_, &mode) != 0 || mode.refresh_rate <= 0) return 0.0;
+    return 1.0 / mode.refresh_rate;
 }
 
 glm::ivec2 Window::windowSize() const {

@@ -49,6 +49,11 @@ public:
     void pumpEvents(InputState& input);
     // Shows the frame just drawn (waits for the display's refresh when vsync is on).
     void swap();
+    // True when vsync was asked for and the driver accepted it (never on SDL's offscreen driver, which has no
+    // display); whether it really waits only the frames' timing tells, as some drivers accept it and never wait.
+    bool vsyncAccepted() const { return vsyncAccepted_; }
+    // The refresh period of the window's display in seconds, or 0 when SDL does not know it.
+    double refreshSeconds() const;
 
     // True once the player closed the window or the system asked the app to end.
     bool quitRequested() const { return quitRequested_; }
@@ -83,6 +88,7 @@ private:
     bool quitRequested_ = false;
     bool fullscreen_ = false;
     bool gles_ = false;
+    bool vsyncAccepted_ = false;
     glm::ivec2 windowedSize_{0};
 };
 

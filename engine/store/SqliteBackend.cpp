@@ -92,7 +92,7 @@ bool bindEntry(SqliteStatement& insert, const StoreEntry& entry) {
 
 }  // namespace
 
-SqliteBackend::SqliteBackend(fs::path path) : path_(std::move(path)) {
+SqliteBackend::SqliteBackend(fs::path path, GoodCopyOnOpen onOpen) : path_(std::move(path)) {
     if (const fs::path folder = path_.parent_path(); !folder.empty()) {
         std::error_code error;
         fs::create_directories(folder, error);
@@ -116,7 +116,11 @@ SqliteBackend::SqliteBackend(fs::path path) : path_(std::move(path)) {
         db_ = openCheckedDatabase(path_, creation, problem);
         if (db_ != nullptr) {
             outcome_ = OpenOutcome::Opened;
-            refreshGoodCopy();
+            // Only a clean open with a good copy there may wait: without one, nothing could restore the save.
+            if (onOpen == GoodCopyOnOpen::Defer && goodCopyExists)
+                goodCopyDue_ = true;
+            else
+                refreshGoodCopy();
             return;
         }
         // A file that did not open for any other reason than proven damage may be perfectly sound, and another
@@ -161,6 +165,7 @@ SqliteBackend::SqliteBackend(fs::path path) : path_(std::move(path)) {
 }
 
 SqliteBackend::~SqliteBackend() {
+    refreshDeferredGoodCopy();
     if (sqlite3_close(db_) != SQLITE_OK) {
         log::warning("progress store: closing " + quotedPath(path_) + " failed: " + sqlite3_errmsg(db_));
     }
@@ -229,6 +234,12 @@ bool SqliteBackend::restoreGoodCopy(OpenProblem& problem) {
     return false;
 }
 
+bool SqliteBackend::refreshDeferredGoodCopy() {
+    if (!goodCopyDue_) return true;
+    goodCopyDue_ = false;
+    return refreshGoodCopy();
+}
+
 bool SqliteBackend::refreshGoodCopy() {
     const fs::path goodCopy = goodCopyPath();
     std::string problem;
@@ -241,8 +252,11 @@ bool SqliteBackend::refreshGoodCopy() {
     if (problem.empty() &&
         sqlite3_open_v2(utf8Path(temporary).c_str(), &copy, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         problem = copy != nullptr ? sqlite3_errmsg(copy) : "out of memory";
-    } else if (problem.empty() && execute(copy, "PRAGMA synchronous=FULL", problem)) {
+    } else if (problem.empty() && execute(copy, "PRAGMA journal_mode=OFF", problem) &&
+               execute(copy, "PRAGMA synchronous=FULL", problem)) {
         // The backup commits on the copy's own connection, which syncs the file before the rename publishes it.
+        // No journal: nobody reads the temporary file before that rename, and one a crash leaves half-written
+        // is an abandoned file, never the good copy; a journal would only add its own syncs to every flush.
         sqlite3_backup* backup = sqlite3_backup_init(copy, "main", db_, "main");
         if (backup != nullptr) sqlite3_backup_step(backup, -1);
         if (backup == nullptr || sqlite3_backup_finish(backup) != SQLITE_OK) problem = sqlite3_errmsg(copy);
@@ -315,6 +329,7 @@ bool SqliteBackend::commit(const std::vector<StoreEntry>& changed) {
                    quotedPath(path_) + " (" + problem + "); they stay pending");
         return false;
     }
+    goodCopyDue_ = false;  // the refresh below covers a deferred one
     refreshGoodCopy();
     return true;
 }

@@ -19,10 +19,15 @@ namespace engine {
 
 class SqliteBackend final : public StoreBackend {
 public:
+    // When the good copy is refreshed after a clean open: at once, or when refreshDeferredGoodCopy() is called
+    // (a game calls it once its first frame is on screen, so the start waits for no sync), or at the first
+    // commit, or on closing, whichever comes first.
+    enum class GoodCopyOnOpen { Refresh, Defer };
+
     // Opens (or creates) the database at `path`, recovering as described above. Never throws for a damaged
     // file; throws std::runtime_error, leaving every file as it was, when the save cannot be used right now
     // (see above), and when not even a fresh database can be created at `path`.
-    explicit SqliteBackend(std::filesystem::path path);
+    explicit SqliteBackend(std::filesystem::path path, GoodCopyOnOpen onOpen = GoodCopyOnOpen::Refresh);
     ~SqliteBackend() override;
     SqliteBackend(const SqliteBackend&) = delete;
     SqliteBackend& operator=(const SqliteBackend&) = delete;
@@ -33,6 +38,8 @@ public:
     [[nodiscard]] const std::filesystem::path& path() const { return path_; }
     // The last good copy kept beside the database.
     [[nodiscard]] std::filesystem::path goodCopyPath() const;
+    // Refreshes the good copy if a deferred refresh is still due (see GoodCopyOnOpen); false when it failed.
+    bool refreshDeferredGoodCopy();  // logs its own failure, so callers may ignore the result
     // How the file was found on opening, for the log and for tests.
     enum class OpenOutcome { Opened, Created, RecoveredFromGoodCopy, StartedEmptyAfterDamage };
     [[nodiscard]] OpenOutcome openOutcome() const { return outcome_; }
@@ -58,6 +65,7 @@ private:
     OpenOutcome outcome_ = OpenOutcome::Opened;
     bool saveExisted_ = false;       // some file of the save was there before opening
     bool emptyStartLogged_ = false;  // a start from empty progress has already been logged
+    bool goodCopyDue_ = false;       // a refresh after opening was deferred and has not happened yet
 
 };
 

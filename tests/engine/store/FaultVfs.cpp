@@ -10,6 +10,7 @@ struct FaultFile {
     sqlite3_file base;  // first, so SQLite's pointer to it is a pointer to the whole
     FaultVfs* owner;
     sqlite3_file* real;
+    const char* name;  // SQLite's, valid while the file is open
 };
 
 constexpr int realFileOffset =
@@ -29,12 +30,17 @@ int faultRead(sqlite3_file* file, void* buffer, int amount, sqlite3_int64 offset
 }
 
 int faultWrite(sqlite3_file* file, const void* buffer, int amount, sqlite3_int64 offset) {
+    wrapper(file).owner->notify(FaultVfs::Operation::Write, wrapper(file).name);
     if (const int injected = wrapper(file).owner->injectedResult(FaultVfs::Operation::Write)) return injected;
     return realMethods(file).xWrite(realFile(file), buffer, amount, offset);
 }
 
 int faultTruncate(sqlite3_file* file, sqlite3_int64 size) { return realMethods(file).xTruncate(realFile(file), size); }
-int faultSync(sqlite3_file* file, int flags) { return realMethods(file).xSync(realFile(file), flags); }
+int faultSync(sqlite3_file* file, int flags) {
+    wrapper(file).owner->notify(FaultVfs::Operation::Sync, wrapper(file).name);
+    if (const int injected = wrapper(file).owner->injectedResult(FaultVfs::Operation::Sync)) return injected;
+    return realMethods(file).xSync(realFile(file), flags);
+}
 int faultFileSize(sqlite3_file* file, sqlite3_int64* size) { return realMethods(file).xFileSize(realFile(file), size); }
 int faultLock(sqlite3_file* file, int level) { return realMethods(file).xLock(realFile(file), level); }
 int faultUnlock(sqlite3_file* file, int level) { return realMethods(file).xUnlock(realFile(file), level); }
@@ -86,6 +92,7 @@ int faultOpen(sqlite3_vfs* vfs, sqlite3_filename name, sqlite3_file* file, int f
     opened.base.pMethods = nullptr;  // nothing to close unless the real file opens
     if (const int injected = owner.injectedResult(FaultVfs::Operation::Open)) return injected;
     opened.owner = &owner;
+    opened.name = name;
     opened.real = reinterpret_cast<sqlite3_file*>(reinterpret_cast<char*>(file) + realFileOffset);
     const int result = owner.real().xOpen(&owner.real(), name, opened.real, flags, outFlags);
     // SQLite closes a file whose methods are set even when opening failed, so mirror the real file's.

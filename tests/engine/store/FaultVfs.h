@@ -6,12 +6,14 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <functional>
+#include <string_view>
 
 namespace engine::testing {
 
 class FaultVfs {
 public:
-    enum class Operation { Open, Read, Write, ShmMap, Count };
+    enum class Operation { Open, Read, Write, Sync, ShmMap, Count };
 
     FaultVfs();
     ~FaultVfs();
@@ -22,6 +24,11 @@ public:
     void fail(Operation operation, int resultCode) { failWith_[index(operation)] = resultCode; }
     // Every operation works again.
     void heal() { failWith_.fill(SQLITE_OK); }
+    // Called before every write and sync, with the file's name: a test can end the process at that point.
+    void beforeWriteOrSync(std::function<void(Operation, std::string_view file)> hook) { hook_ = std::move(hook); }
+    void notify(Operation operation, const char* file) {
+        if (hook_) hook_(operation, file != nullptr ? file : "");
+    }
     // How many calls were failed so far, so a test can tell that its fault was really met.
     int failedCalls() const { return failedCalls_; }
 
@@ -36,6 +43,7 @@ private:
     sqlite3_vfs vfs_{};
     std::array<int, static_cast<int>(Operation::Count)> failWith_{};
     int failedCalls_ = 0;
+    std::function<void(Operation, std::string_view)> hook_;
 };
 
 }  // namespace engine::testing

@@ -254,5 +254,60 @@ TEST(SqliteRecovery, GoodCopyHoldsTheLatestFlushWhileTheStoreIsStillOpen) {
     }
 }
 
+// A good copy behind its save (a refresh that failed in an earlier run) is brought up to date after a clean
+// open: at once, or when a deferred refresh is asked for, or by the first commit, or on closing.
+TEST(SqliteRecovery, AStaleGoodCopyIsRefreshedAfterOpeningAtOnceOrWhenTheDeferredRefreshIsDue) {
+    using OnOpen = SqliteBackend::GoodCopyOnOpen;
+    struct Case {
+        std::string name;
+        OnOpen onOpen;
+        std::function<void(SqliteBackend&, ProgressStore&)> then;  // what happens after the open
+    };
+    const Case cases[] = {
+        {"refreshed on opening", OnOpen::Refresh, [](SqliteBackend&, ProgressStore&) {}},
+        {"deferred, then asked for", OnOpen::Defer, [](SqliteBackend& file, ProgressStore&) {
+             EXPECT_TRUE(file.refreshDeferredGoodCopy());
+         }},
+        {"deferred, then a commit", OnOpen::Defer, [](SqliteBackend&, ProgressStore& store) {
+             store.setInt("gems", 1);
+             EXPECT_TRUE(store.flush());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const auto path = dir / "progress.db";
+        const auto goodCopy = withSuffix(path, ".good");
+        {
+            ProgressStore store(std::make_unique<SqliteBackend>(path));
+            store.setInt("coins", 1);
+            ASSERT_TRUE(store.flush());
+        }
+        testing::RawDatabase(path).exec("UPDATE progress SET value=2 WHERE key='coins'");  // the copy is behind
+        auto backend = std::make_unique<SqliteBackend>(path, c.onOpen);
+        SqliteBackend& file = *backend;
+        ProgressStore store(std::move(backend));
+        const std::string expectedAtOpen = c.onOpen == OnOpen::Defer ? "1" : "2";
+        EXPECT_EQ(testing::RawDatabase(goodCopy).queryText("SELECT value FROM progress WHERE key='coins'"),
+                  expectedAtOpen);
+        c.then(file, store);
+        EXPECT_EQ(testing::RawDatabase(goodCopy).queryText("SELECT value FROM progress WHERE key='coins'"), "2");
+    }
+}
+
+TEST(SqliteRecovery, ADeferredGoodCopyRefreshStillHappensOnClosing) {
+    TempDir dir;
+    const auto path = dir / "progress.db";
+    {
+        ProgressStore store(std::make_unique<SqliteBackend>(path));
+        store.setInt("coins", 1);
+        ASSERT_TRUE(store.flush());
+    }
+    testing::RawDatabase(path).exec("UPDATE progress SET value=2 WHERE key='coins'");
+    { SqliteBackend deferred(path, SqliteBackend::GoodCopyOnOpen::Defer); }
+    EXPECT_EQ(testing::RawDatabase(withSuffix(path, ".good")).queryText("SELECT value FROM progress WHERE key='coins'"),
+              "2");
+}
+
 }  // namespace
 }  // namespace engine
