@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/UiSystem.h"
 #include "game/enemy/EnemyActions.h"
 #include "game/input/UIButton.h"
@@ -218,9 +219,11 @@ Autoplay::Target Autoplay::nearestProp(glm::vec3 from) const {
             return;
         const auto* health = object.getComponent<game::HealthSystem>();
         if (health && health->isDead()) return;
-        const glm::vec3 position = object.transform().position();
+        const auto* collider = object.getComponent<engine::Collider>();
+        const engine::Bounds bounds = collider ? collider->bounds() : engine::Bounds{object.transform().position(), {}};
+        const glm::vec3 position = {bounds.center.x, object.transform().position().y, bounds.center.z};
         const float distance = glm::length(flat(position - from));
-        if (distance < best.distance) best = {&object, position, distance};
+        if (distance < best.distance) best = {&object, position, distance, {bounds.extents.x, bounds.extents.z}};
     });
     return best;
 }
@@ -324,7 +327,10 @@ bool Autoplay::defend(const Fighter& fighter) {
 void Autoplay::fight(const Fighter& fighter, const Target& target) {
     setHoldingDefend(false);
     const glm::vec3 offset = target.position - fighter.position;
-    const bool inReach = std::abs(offset.x) <= AttackReachX && std::abs(offset.z) <= AttackReachZ;
+    // How far the target's near side is, in x and in depth.
+    const glm::vec2 gap{std::max(std::abs(offset.x) - target.halfSize.x, 0.0f),
+                        std::max(std::abs(offset.z) - target.halfSize.y, 0.0f)};
+    const bool inReach = gap.x <= AttackReachX && gap.y <= AttackReachZ;
     if (world_.time().time() < luringUntil_) {
         // A target it could not reach (beyond a wall, keeping its distance): back off so it comes out.
         intent_ = Intent::Approach;
@@ -334,7 +340,8 @@ void Autoplay::fight(const Fighter& fighter, const Target& target) {
     if (!inReach) {
         intent_ = Intent::Approach;
         // Within reach in x already, it only steps in depth: pushing on toward a wall would hold it still.
-        walkTo(fighter, target.position, 0.8f * AttackReachX, 0.6f * AttackReachZ);
+        walkTo(fighter, target.position, target.halfSize.x + 0.8f * AttackReachX,
+               target.halfSize.y + 0.6f * AttackReachZ);
         run(fighter, target.distance > RunBeyond);
         watchForBeingStuck(fighter);
         chainLeft_ = 0;

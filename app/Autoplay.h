@@ -62,6 +62,9 @@ private:
         engine::SceneObject* object = nullptr;
         glm::vec3 position{0.0f};
         float distance = 0.0f;
+        // Half the target's size along the street and in depth: a prop is struck at its near side, not at its
+        // middle, which a fighter standing against a long car can never reach.
+        glm::vec2 halfSize{0.0f};
     };
 
     void releaseTaps();
