@@ -58,6 +58,7 @@ struct RunningLevel {
         ui->setOverlay(&renderer.overlay());
         animation.emplace(world);
         audio.emplace(world, *audioDevice);
+        audio->setRecording(false);  // as in a run: the history is for tests
         engine::loadProjectSettings(world);
         world.setStore(store);
         store.setInt("ModetoPlay", 0);  // adventure
@@ -184,6 +185,7 @@ void BM_LevelFightFrame(benchmark::State& state) {
     ui.setOverlay(&renderer.overlay());
     engine::AnimationSystem animation(world);
     engine::AudioSystem audio(world, *audioDevice);
+    audio.setRecording(false);  // as in a run: the history is for tests
     engine::loadProjectSettings(world);
     engine::ProgressStore store{std::make_unique<engine::MemoryBackend>()};
     world.setStore(store);
