@@ -68,6 +68,7 @@ constexpr double PressGap = 0.18;       // between presses of a chain: inside th
 constexpr double ChainPause = 0.15;     // standing between chains
 constexpr double StuckAfter = 1.0;      // without progress while walking, it jumps
 constexpr double LureSeconds = 2.0;     // backing off from a target it cannot reach
+constexpr double DetourSeconds = 1.2;   // stepping out toward the street's middle round what is in the way
 constexpr double SpecialCheckGap = 0.5;
 constexpr double RunPressGap = 0.3;     // between presses of run while it does not take
 
@@ -297,17 +298,21 @@ bool Autoplay::fetchWeapon(const Fighter& fighter) {
 }
 
 bool Autoplay::defend(const Fighter& fighter) {
+    // An attack from the front is met at once; one from behind, as a player would, by turning to it first
+    // (a block only holds facing the attacker).
     const engine::SceneObject* threat = nullptr;
+    bool behind = false;
+    const bool facesPlusX = fighter.combat->currentDirection == game::DIRECTION::Left;  // Left is +x
     world_.forEachWithTag("Enemy", [&](engine::SceneObject& object) {
-        if (threat || object.isDestroyPending()) return;
+        if ((threat && !behind) || object.isDestroyPending()) return;
         const auto* actions = object.getComponent<game::EnemyActions>();
         if (!actions || actions->isDead || actions->enemyState != game::UNITSTATE::ATTACK) return;
         const glm::vec3 offset = object.transform().position() - fighter.position;
         if (std::abs(offset.x) > DefendWithin || std::abs(offset.z) > DefendDepth) return;
-        // From the front: the side the fighter faces (Left is +x).
-        const bool facesPlusX = fighter.combat->currentDirection == game::DIRECTION::Left;
-        if ((offset.x > 0.0f) != facesPlusX) return;
+        const bool fromBehind = (offset.x > 0.0f) != facesPlusX;
+        if (threat && fromBehind) return;
         threat = &object;
+        behind = fromBehind;
     });
     if (threat != attacker_) {
         // A new attack: decide once whether to meet it.
@@ -316,12 +321,18 @@ bool Autoplay::defend(const Fighter& fighter) {
     }
     const bool canDefend = fighter.state == game::UNITSTATE::IDLE || fighter.state == game::UNITSTATE::WALK ||
                            fighter.state == game::UNITSTATE::RUN || fighter.state == game::UNITSTATE::DEFEND;
-    const bool block = threat && blockThisAttack_ && canDefend;
-    if (block) {
-        setStick(glm::vec2(0.0f));
+    if (!threat || !blockThisAttack_ || !canDefend) {
+        setHoldingDefend(false);
+        return false;
     }
-    setHoldingDefend(block);
-    return block;
+    if (behind) {
+        setHoldingDefend(false);
+        face(fighter, threat->transform().position());
+        return true;
+    }
+    setStick(glm::vec2(0.0f));
+    setHoldingDefend(true);
+    return true;
 }
 
 void Autoplay::fight(const Fighter& fighter, const Target& target) {
@@ -441,6 +452,7 @@ bool Autoplay::walkTo(const Fighter& fighter, glm::vec3 point, float reachX, flo
     // The stick's x runs to the screen's right, which is world -x; its y runs away from the camera, world -z.
     if (std::abs(offset.x) > reachX) stick.x = offset.x > 0.0f ? -1.0f : 1.0f;
     if (std::abs(offset.z) > reachZ) stick.y = std::clamp(-offset.z, -1.0f, 1.0f);
+    if (world_.time().time() < detourUntil_ && stick != glm::vec2(0.0f)) stick = detourStick_;
     setStick(stick);
     return stick == glm::vec2(0.0f);
 }
@@ -460,11 +472,24 @@ void Autoplay::watchForBeingStuck(const Fighter& fighter) {
         return;
     }
     if (now - lastProgressTime_ > StuckAfter) {
-        // First a jump over what is in the way; stuck again soon after, it backs off for a while.
-        if (now - lastJumpTime_ < 3.0 * StuckAfter) {
+        // First a step round what is in the way, then a jump over it; stuck again soon after each, it backs off
+        // for a while. Only a fighter free to move is stuck (not one being hit, landing or picking up).
+        const bool free = fighter.state == game::UNITSTATE::IDLE || fighter.state == game::UNITSTATE::WALK ||
+                          fighter.state == game::UNITSTATE::RUN;
+        if (free && stick_ != glm::vec2(0.0f) && now - lastDetourTime_ >= 3.0 * StuckAfter) {
+            // Blocked going along the street: out toward its middle while going on. Blocked going in depth
+            // (behind a crate): along the street, one way and then the other the next time.
+            if (std::abs(stick_.x) >= std::abs(stick_.y)) {
+                detourStick_ = {stick_.x, fighter.position.z < 0.0f ? -1.0f : 1.0f};
+            } else {
+                detourSide_ = -detourSide_;
+                detourStick_ = {detourSide_, 0.0f};
+            }
+            detourUntil_ = now + DetourSeconds;
+            lastDetourTime_ = now;
+        } else if (now - lastJumpTime_ < 3.0 * StuckAfter) {
             luringUntil_ = now + LureSeconds;
-        } else if (fighter.state == game::UNITSTATE::IDLE || fighter.state == game::UNITSTATE::WALK ||
-                   fighter.state == game::UNITSTATE::RUN) {
+        } else if (free) {
             tapButton(JumpButton);
             lastJumpTime_ = now;
         }

@@ -13,7 +13,8 @@
 //   - an enemy attacking from the front at close range: hold defend while the attack lasts (seeded chance);
 //   - the nearest live enemy, or in destruction mode the nearest prop to smash: walk (run when far) until it
 //     is in reach, then punch and kick in chains, with the mega combo and the special power when their
-//     buttons are ready; jump when stuck against something;
+//     buttons are ready; stuck against something, first step out toward the middle of the street and go on
+//     (round a parked car), then jump, then back off;
 //   - nothing to fight: the girl to free once the waves are beaten, coins lying near, else walk into the next
 //     wave's boundary.
 // Its choices draw on its own generator, seeded from the run's random source when it is first switched on,
@@ -133,6 +134,10 @@ private:
     glm::vec3 lastProgressPosition_{0.0f};
     double lastProgressTime_ = 0.0;
     double lastJumpTime_ = -1.0e9;
+    double lastDetourTime_ = -1.0e9;
+    double detourUntil_ = 0.0;
+    glm::vec2 detourStick_{0.0f};
+    float detourSide_ = 1.0f;
     double luringUntil_ = 0.0;
 };
 
