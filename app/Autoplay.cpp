@@ -477,13 +477,16 @@ void Autoplay::watchForBeingStuck(const Fighter& fighter) {
         const bool free = fighter.state == game::UNITSTATE::IDLE || fighter.state == game::UNITSTATE::WALK ||
                           fighter.state == game::UNITSTATE::RUN;
         if (free && stick_ != glm::vec2(0.0f) && now - lastDetourTime_ >= 3.0 * StuckAfter) {
-            // Blocked going along the street: out toward its middle while going on. Blocked going in depth
-            // (behind a crate): along the street, one way and then the other the next time.
+            // Blocked going along the street: out toward its middle while going on, then, stuck again, back the
+            // other way and round, and so on (a pocket behind a dumpster opens to one side only). Blocked going
+            // in depth (behind a crate): along the street, one way and then the other.
+            static constexpr glm::vec2 Turns[] = {{1.0f, 1.0f}, {-1.0f, 0.0f}, {-1.0f, 1.0f}, {1.0f, 0.0f}};
+            const glm::vec2 turn = Turns[detourCount_++ % std::size(Turns)];
             if (std::abs(stick_.x) >= std::abs(stick_.y)) {
-                detourStick_ = {stick_.x, fighter.position.z < 0.0f ? -1.0f : 1.0f};
+                const float middle = fighter.position.z < 0.0f ? -1.0f : 1.0f;  // the stick's y toward z = 0
+                detourStick_ = {stick_.x * turn.x, middle * turn.y};
             } else {
-                detourSide_ = -detourSide_;
-                detourStick_ = {detourSide_, 0.0f};
+                detourStick_ = {turn.x, 0.0f};
             }
             detourUntil_ = now + DetourSeconds;
             lastDetourTime_ = now;

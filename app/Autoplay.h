@@ -137,7 +137,7 @@ private:
     double lastDetourTime_ = -1.0e9;
     double detourUntil_ = 0.0;
     glm::vec2 detourStick_{0.0f};
-    float detourSide_ = 1.0f;
+    unsigned detourCount_ = 0;
     double luringUntil_ = 0.0;
 };
 
