@@ -207,6 +207,16 @@ Autoplay::Target Autoplay::nearestEnemy(glm::vec3 from) const {
     return best;
 }
 
+int Autoplay::enemiesWithin(glm::vec3 from, float distance) const {
+    int count = 0;
+    world_.forEachWithTag("Enemy", [&](engine::SceneObject& object) {
+        if (object.isDestroyPending()) return;
+        const auto* actions = object.getComponent<game::EnemyActions>();
+        if (actions && !actions->isDead && glm::length(flat(object.transform().position() - from)) <= distance) ++count;
+    });
+    return count;
+}
+
 Autoplay::Target Autoplay::nearestProp(glm::vec3 from) const {
     const int layer = world_.layers().nameToLayer("DestroyableObject");
     Target best;
@@ -321,6 +331,9 @@ bool Autoplay::defend(const Fighter& fighter) {
     }
     const bool canDefend = fighter.state == game::UNITSTATE::IDLE || fighter.state == game::UNITSTATE::WALK ||
                            fighter.state == game::UNITSTATE::RUN || fighter.state == game::UNITSTATE::DEFEND;
+    // An attack to meet while the fighter is still in a move of its own: no more presses, so that the move
+    // ends and the block can come up (a chain pressed on would take the hit).
+    holdPresses_ = threat && blockThisAttack_ && !canDefend && !behind;
     if (!threat || !blockThisAttack_ || !canDefend) {
         setHoldingDefend(false);
         return false;
@@ -369,13 +382,19 @@ void Autoplay::attack(const Fighter& fighter, const Target& target) {
     lastProgressTime_ = now;
     if (now >= nextSpecialCheck_ && target.distance <= SpecialWithin && fighter.state == game::UNITSTATE::IDLE) {
         nextSpecialCheck_ = now + SpecialCheckGap;
-        // The strongest attacks when their buttons have cooled down, as a player would tap them.
+        // The strongest attacks when their buttons have cooled down, as a player would tap them: now and then
+        // against one enemy, at once when several crowd in (the power freezes every one it touches).
+        const bool crowded = enemiesWithin(fighter.position, SpecialWithin) >= 2;
         for (std::string_view action : {std::string_view("MEGACOMBO"), std::string_view("SpecialPower")}) {
-            if (random_.value() < 0.5f && tapScreenControl(specialButton(action))) {
+            if ((crowded || random_.value() < 0.5f) && tapScreenControl(specialButton(action))) {
                 nextPressTime_ = now + ChainPause;
                 return;
             }
         }
+    }
+    if (holdPresses_) {
+        chainLeft_ = 0;
+        return;
     }
     if (chainLeft_ == 0) {
         // A new chain only once the last one has ended, and a breath later: a chain pressed into the moves of

@@ -82,6 +82,7 @@ private:
 
     Target nearestEnemy(glm::vec3 from) const;
     Target nearestProp(glm::vec3 from) const;
+    int enemiesWithin(glm::vec3 from, float distance) const;
     Target nearestOnLayer(std::string_view layerName, glm::vec3 from) const;
     bool isDestructionMode() const;
 
@@ -126,6 +127,7 @@ private:
     // Defending: the enemy whose attack is being met, and whether this attack is to be blocked at all.
     const engine::SceneObject* attacker_ = nullptr;
     bool blockThisAttack_ = false;
+    bool holdPresses_ = false;  // an attack to meet comes while the fighter is in a move: press nothing
     // When the level's play began (the objective panel's START, or the bot's switching on), to report how
     // long it took; and whether the level's end has been reported.
     double playStartTime_ = 0.0;
