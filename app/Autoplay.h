@@ -10,11 +10,12 @@
 //   - a panel that waits for the player (the objective panel's START, the pause panel's RESUME): press it;
 //   - hurt, with a health pack lying about: walk to it;
 //   - no weapon, a weapon lying near: walk to it and pick it up (punch while it is in range);
-//   - an enemy attacking from the front at close range: hold defend while the attack lasts (seeded chance);
+//   - an enemy attacking at close range (seeded chance): from the front, hold defend while the attack lasts,
+//     pressing nothing more while a move of its own still runs; from behind, turn to it first;
 //   - the nearest live enemy, or in destruction mode the nearest prop to smash: walk (run when far) until it
 //     is in reach, then punch and kick in chains, with the mega combo and the special power when their
-//     buttons are ready; stuck against something, first step out toward the middle of the street and go on
-//     (round a parked car), then jump, then back off;
+//     buttons are ready (at once when several enemies crowd in); stuck against something, first step round
+//     it (out toward the street's middle, or along the street), then jump, then back off;
 //   - nothing to fight: the girl to free once the waves are beaten, coins lying near, else walk into the next
 //     wave's boundary.
 // Its choices draw on its own generator, seeded from the run's random source when it is first switched on,
