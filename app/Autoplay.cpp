@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/UiSystem.h"
 #include "game/enemy/EnemyActions.h"
 #include "game/input/UIButton.h"
@@ -67,6 +68,7 @@ constexpr double PressGap = 0.18;       // between presses of a chain: inside th
 constexpr double ChainPause = 0.15;     // standing between chains
 constexpr double StuckAfter = 1.0;      // without progress while walking, it jumps
 constexpr double LureSeconds = 2.0;     // backing off from a target it cannot reach
+constexpr double DetourSeconds = 1.2;   // stepping out toward the street's middle round what is in the way
 constexpr double SpecialCheckGap = 0.5;
 constexpr double RunPressGap = 0.3;     // between presses of run while it does not take
 
@@ -205,6 +207,16 @@ Autoplay::Target Autoplay::nearestEnemy(glm::vec3 from) const {
     return best;
 }
 
+int Autoplay::enemiesWithin(glm::vec3 from, float distance) const {
+    int count = 0;
+    world_.forEachWithTag("Enemy", [&](engine::SceneObject& object) {
+        if (object.isDestroyPending()) return;
+        const auto* actions = object.getComponent<game::EnemyActions>();
+        if (actions && !actions->isDead && glm::length(flat(object.transform().position() - from)) <= distance) ++count;
+    });
+    return count;
+}
+
 Autoplay::Target Autoplay::nearestProp(glm::vec3 from) const {
     const int layer = world_.layers().nameToLayer("DestroyableObject");
     Target best;
@@ -218,9 +230,11 @@ Autoplay::Target Autoplay::nearestProp(glm::vec3 from) const {
             return;
         const auto* health = object.getComponent<game::HealthSystem>();
         if (health && health->isDead()) return;
-        const glm::vec3 position = object.transform().position();
+        const auto* collider = object.getComponent<engine::Collider>();
+        const engine::Bounds bounds = collider ? collider->bounds() : engine::Bounds{object.transform().position(), {}};
+        const glm::vec3 position = {bounds.center.x, object.transform().position().y, bounds.center.z};
         const float distance = glm::length(flat(position - from));
-        if (distance < best.distance) best = {&object, position, distance};
+        if (distance < best.distance) best = {&object, position, distance, {bounds.extents.x, bounds.extents.z}};
     });
     return best;
 }
@@ -294,17 +308,21 @@ bool Autoplay::fetchWeapon(const Fighter& fighter) {
 }
 
 bool Autoplay::defend(const Fighter& fighter) {
+    // An attack from the front is met at once; one from behind, as a player would, by turning to it first
+    // (a block only holds facing the attacker).
     const engine::SceneObject* threat = nullptr;
+    bool behind = false;
+    const bool facesPlusX = fighter.combat->currentDirection == game::DIRECTION::Left;  // Left is +x
     world_.forEachWithTag("Enemy", [&](engine::SceneObject& object) {
-        if (threat || object.isDestroyPending()) return;
+        if ((threat && !behind) || object.isDestroyPending()) return;
         const auto* actions = object.getComponent<game::EnemyActions>();
         if (!actions || actions->isDead || actions->enemyState != game::UNITSTATE::ATTACK) return;
         const glm::vec3 offset = object.transform().position() - fighter.position;
         if (std::abs(offset.x) > DefendWithin || std::abs(offset.z) > DefendDepth) return;
-        // From the front: the side the fighter faces (Left is +x).
-        const bool facesPlusX = fighter.combat->currentDirection == game::DIRECTION::Left;
-        if ((offset.x > 0.0f) != facesPlusX) return;
+        const bool fromBehind = (offset.x > 0.0f) != facesPlusX;
+        if (threat && fromBehind) return;
         threat = &object;
+        behind = fromBehind;
     });
     if (threat != attacker_) {
         // A new attack: decide once whether to meet it.
@@ -313,18 +331,30 @@ bool Autoplay::defend(const Fighter& fighter) {
     }
     const bool canDefend = fighter.state == game::UNITSTATE::IDLE || fighter.state == game::UNITSTATE::WALK ||
                            fighter.state == game::UNITSTATE::RUN || fighter.state == game::UNITSTATE::DEFEND;
-    const bool block = threat && blockThisAttack_ && canDefend;
-    if (block) {
-        setStick(glm::vec2(0.0f));
+    // An attack to meet while the fighter is still in a move of its own: no more presses, so that the move
+    // ends and the block can come up (a chain pressed on would take the hit).
+    holdPresses_ = threat && blockThisAttack_ && !canDefend && !behind;
+    if (!threat || !blockThisAttack_ || !canDefend) {
+        setHoldingDefend(false);
+        return false;
     }
-    setHoldingDefend(block);
-    return block;
+    if (behind) {
+        setHoldingDefend(false);
+        face(fighter, threat->transform().position());
+        return true;
+    }
+    setStick(glm::vec2(0.0f));
+    setHoldingDefend(true);
+    return true;
 }
 
 void Autoplay::fight(const Fighter& fighter, const Target& target) {
     setHoldingDefend(false);
     const glm::vec3 offset = target.position - fighter.position;
-    const bool inReach = std::abs(offset.x) <= AttackReachX && std::abs(offset.z) <= AttackReachZ;
+    // How far the target's near side is, in x and in depth.
+    const glm::vec2 gap{std::max(std::abs(offset.x) - target.halfSize.x, 0.0f),
+                        std::max(std::abs(offset.z) - target.halfSize.y, 0.0f)};
+    const bool inReach = gap.x <= AttackReachX && gap.y <= AttackReachZ;
     if (world_.time().time() < luringUntil_) {
         // A target it could not reach (beyond a wall, keeping its distance): back off so it comes out.
         intent_ = Intent::Approach;
@@ -334,7 +364,8 @@ void Autoplay::fight(const Fighter& fighter, const Target& target) {
     if (!inReach) {
         intent_ = Intent::Approach;
         // Within reach in x already, it only steps in depth: pushing on toward a wall would hold it still.
-        walkTo(fighter, target.position, 0.8f * AttackReachX, 0.6f * AttackReachZ);
+        walkTo(fighter, target.position, target.halfSize.x + 0.8f * AttackReachX,
+               target.halfSize.y + 0.6f * AttackReachZ);
         run(fighter, target.distance > RunBeyond);
         watchForBeingStuck(fighter);
         chainLeft_ = 0;
@@ -351,13 +382,19 @@ void Autoplay::attack(const Fighter& fighter, const Target& target) {
     lastProgressTime_ = now;
     if (now >= nextSpecialCheck_ && target.distance <= SpecialWithin && fighter.state == game::UNITSTATE::IDLE) {
         nextSpecialCheck_ = now + SpecialCheckGap;
-        // The strongest attacks when their buttons have cooled down, as a player would tap them.
+        // The strongest attacks when their buttons have cooled down, as a player would tap them: now and then
+        // against one enemy, at once when several crowd in (the power freezes every one it touches).
+        const bool crowded = enemiesWithin(fighter.position, SpecialWithin) >= 2;
         for (std::string_view action : {std::string_view("MEGACOMBO"), std::string_view("SpecialPower")}) {
-            if (random_.value() < 0.5f && tapScreenControl(specialButton(action))) {
+            if ((crowded || random_.value() < 0.5f) && tapScreenControl(specialButton(action))) {
                 nextPressTime_ = now + ChainPause;
                 return;
             }
         }
+    }
+    if (holdPresses_) {
+        chainLeft_ = 0;
+        return;
     }
     if (chainLeft_ == 0) {
         // A new chain only once the last one has ended, and a breath later: a chain pressed into the moves of
@@ -434,6 +471,7 @@ bool Autoplay::walkTo(const Fighter& fighter, glm::vec3 point, float reachX, flo
     // The stick's x runs to the screen's right, which is world -x; its y runs away from the camera, world -z.
     if (std::abs(offset.x) > reachX) stick.x = offset.x > 0.0f ? -1.0f : 1.0f;
     if (std::abs(offset.z) > reachZ) stick.y = std::clamp(-offset.z, -1.0f, 1.0f);
+    if (world_.time().time() < detourUntil_ && stick != glm::vec2(0.0f)) stick = detourStick_;
     setStick(stick);
     return stick == glm::vec2(0.0f);
 }
@@ -453,11 +491,27 @@ void Autoplay::watchForBeingStuck(const Fighter& fighter) {
         return;
     }
     if (now - lastProgressTime_ > StuckAfter) {
-        // First a jump over what is in the way; stuck again soon after, it backs off for a while.
-        if (now - lastJumpTime_ < 3.0 * StuckAfter) {
+        // First a step round what is in the way, then a jump over it; stuck again soon after each, it backs off
+        // for a while. Only a fighter free to move is stuck (not one being hit, landing or picking up).
+        const bool free = fighter.state == game::UNITSTATE::IDLE || fighter.state == game::UNITSTATE::WALK ||
+                          fighter.state == game::UNITSTATE::RUN;
+        if (free && stick_ != glm::vec2(0.0f) && now - lastDetourTime_ >= 3.0 * StuckAfter) {
+            // Blocked going along the street: out toward its middle while going on, then, stuck again, back the
+            // other way and round, and so on (a pocket behind a dumpster opens to one side only). Blocked going
+            // in depth (behind a crate): along the street, one way and then the other.
+            static constexpr glm::vec2 Turns[] = {{1.0f, 1.0f}, {-1.0f, 0.0f}, {-1.0f, 1.0f}, {1.0f, 0.0f}};
+            const glm::vec2 turn = Turns[detourCount_++ % std::size(Turns)];
+            if (std::abs(stick_.x) >= std::abs(stick_.y)) {
+                const float middle = fighter.position.z < 0.0f ? -1.0f : 1.0f;  // the stick's y toward z = 0
+                detourStick_ = {stick_.x * turn.x, middle * turn.y};
+            } else {
+                detourStick_ = {turn.x, 0.0f};
+            }
+            detourUntil_ = now + DetourSeconds;
+            lastDetourTime_ = now;
+        } else if (now - lastJumpTime_ < 3.0 * StuckAfter) {
             luringUntil_ = now + LureSeconds;
-        } else if (fighter.state == game::UNITSTATE::IDLE || fighter.state == game::UNITSTATE::WALK ||
-                   fighter.state == game::UNITSTATE::RUN) {
+        } else if (free) {
             tapButton(JumpButton);
             lastJumpTime_ = now;
         }

@@ -10,10 +10,12 @@
 //   - a panel that waits for the player (the objective panel's START, the pause panel's RESUME): press it;
 //   - hurt, with a health pack lying about: walk to it;
 //   - no weapon, a weapon lying near: walk to it and pick it up (punch while it is in range);
-//   - an enemy attacking from the front at close range: hold defend while the attack lasts (seeded chance);
+//   - an enemy attacking at close range (seeded chance): from the front, hold defend while the attack lasts,
+//     pressing nothing more while a move of its own still runs; from behind, turn to it first;
 //   - the nearest live enemy, or in destruction mode the nearest prop to smash: walk (run when far) until it
 //     is in reach, then punch and kick in chains, with the mega combo and the special power when their
-//     buttons are ready; jump when stuck against something;
+//     buttons are ready (at once when several enemies crowd in); stuck against something, first step round
+//     it (out toward the street's middle, or along the street), then jump, then back off;
 //   - nothing to fight: the girl to free once the waves are beaten, coins lying near, else walk into the next
 //     wave's boundary.
 // Its choices draw on its own generator, seeded from the run's random source when it is first switched on,
@@ -62,6 +64,9 @@ private:
         engine::SceneObject* object = nullptr;
         glm::vec3 position{0.0f};
         float distance = 0.0f;
+        // Half the target's size along the street and in depth: a prop is struck at its near side, not at its
+        // middle, which a fighter standing against a long car can never reach.
+        glm::vec2 halfSize{0.0f};
     };
 
     void releaseTaps();
@@ -78,6 +83,7 @@ private:
 
     Target nearestEnemy(glm::vec3 from) const;
     Target nearestProp(glm::vec3 from) const;
+    int enemiesWithin(glm::vec3 from, float distance) const;
     Target nearestOnLayer(std::string_view layerName, glm::vec3 from) const;
     bool isDestructionMode() const;
 
@@ -122,6 +128,7 @@ private:
     // Defending: the enemy whose attack is being met, and whether this attack is to be blocked at all.
     const engine::SceneObject* attacker_ = nullptr;
     bool blockThisAttack_ = false;
+    bool holdPresses_ = false;  // an attack to meet comes while the fighter is in a move: press nothing
     // When the level's play began (the objective panel's START, or the bot's switching on), to report how
     // long it took; and whether the level's end has been reported.
     double playStartTime_ = 0.0;
@@ -130,6 +137,10 @@ private:
     glm::vec3 lastProgressPosition_{0.0f};
     double lastProgressTime_ = 0.0;
     double lastJumpTime_ = -1.0e9;
+    double lastDetourTime_ = -1.0e9;
+    double detourUntil_ = 0.0;
+    glm::vec2 detourStick_{0.0f};
+    unsigned detourCount_ = 0;
     double luringUntil_ = 0.0;
 };
 

@@ -44,7 +44,8 @@ void addSystems(engine::World& world, RunServices& services) {
     world.attachSystem(*services.renderer);
     if (services.window) ui.setOverlay(&services.renderer->overlay());
     world.addSystem<engine::AnimationSystem>();
-    world.addSystem<engine::AudioSystem>(*services.audioDevice);
+    // Nothing in a run reads the plays' history, and each record would allocate.
+    world.addSystem<engine::AudioSystem>(*services.audioDevice).setRecording(false);
 }
 
 void useServices(engine::World& world, RunServices& services) {

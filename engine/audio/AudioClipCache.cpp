@@ -23,6 +23,17 @@ std::map<std::filesystem::path, Folder>& folders() {
     return cache;
 }
 
+// The folder's clips. A run plays clip after clip from one content folder: that folder is remembered by its
+// name, since looking a path up in the map compares paths, which can allocate.
+Folder& folderOf(const std::filesystem::path& contentDir) {
+    static std::filesystem::path::string_type lastName;
+    static Folder* last = nullptr;
+    if (last && contentDir.native() == lastName) return *last;
+    last = &folders()[contentDir];
+    lastName = contentDir.native();
+    return *last;
+}
+
 bool isPlainName(std::string_view name) {
     // Names come from content; never let one climb out of the sounds folder.
     return !name.empty() && name.find('/') == std::string_view::npos && name.find('\\') == std::string_view::npos &&
@@ -30,7 +41,7 @@ bool isPlainName(std::string_view name) {
 }
 
 const Entry& load(const std::filesystem::path& contentDir, std::string_view name) {
-    Folder& folder = folders()[contentDir];
+    Folder& folder = folderOf(contentDir);
     if (auto it = folder.find(name); it != folder.end()) return it->second;
     const std::string file = AudioClipCache::fileOf(contentDir, name).string();
     Entry entry;

@@ -30,14 +30,27 @@ void AudioSystem::voiceStarted(AudioSource& source, const AudioSource::Voice& vo
                    source.mixerGroup + "\", which does not exist (groups: " + mixer_.groupNames() +
                    "); it is heard through Master");
     }
-    if (history_.size() >= HistoryLimit) history_.pop_front();
-    history_.push_back({voice.clip->name(), source.object().path(), source.volume * voice.volumeScale,
-                        source.isPositional(), voice.oneShot, !voice.oneShot && source.loop, source.mixerGroup,
-                        world_.time().time()});
+    if (recording_) {
+        if (history_.size() >= HistoryLimit) history_.pop_front();
+        history_.push_back({voice.clip->name(), source.object().path(), source.volume * voice.volumeScale,
+                            source.isPositional(), voice.oneShot, !voice.oneShot && source.loop, source.mixerGroup,
+                            world_.time().time()});
+    }
     // By handle, not address: a new source may be made where a destroyed one was.
     const auto isSource = [&](const Tracked& t) { return t.source.get() == &source; };
-    if (std::none_of(tracked_.begin(), tracked_.end(), isSource))
-        tracked_.push_back({Handle<AudioSource>(&source), {}});
+    if (std::any_of(tracked_.begin(), tracked_.end(), isSource)) return;
+    std::vector<DeviceVoice> voices;
+    if (!spareVoiceLists_.empty()) {
+        voices = std::move(spareVoiceLists_.back());
+        spareVoiceLists_.pop_back();
+    }
+    tracked_.push_back({Handle<AudioSource>(&source), std::move(voices)});
+}
+
+void AudioSystem::untrack(std::vector<Tracked>::iterator& tracked) {
+    tracked->voices.clear();
+    spareVoiceLists_.push_back(std::move(tracked->voices));
+    tracked = tracked_.erase(tracked);
 }
 
 void AudioSystem::voiceCut(const AudioSource& source, std::uint64_t serial) {
@@ -82,7 +95,7 @@ void AudioSystem::update() {
         AudioSource* source = it->source.get();
         if (!source) {
             for (const DeviceVoice& voice : it->voices) device_.stopVoice(voice.id);
-            it = tracked_.erase(it);
+            untrack(it);
             continue;
         }
         source->dropEnded(now);
@@ -107,7 +120,7 @@ void AudioSystem::update() {
                 it->voices.push_back({voice.serial, id});
         }
         if (voices.empty())
-            it = tracked_.erase(it);
+            untrack(it);
         else
             ++it;
     }

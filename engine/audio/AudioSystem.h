@@ -1,6 +1,7 @@
 #pragma once
 // The audio module's role in the frame: keeps the sound device in step with the world's audio sources, the
-// listener and the mixer, and remembers every play for tests.
+// listener and the mixer, and remembers every play for tests (the game itself switches that off: a record
+// holds the source's path, which is made anew for every play).
 //
 // It runs at the world's animate point (frame point 7, after the frame update and the routines, before the
 // late update), which runs headless too, so a headless run writing a wave file plays its sounds. Sounds
@@ -47,6 +48,9 @@ public:
     // Every play since the start or the last clearHistory(), oldest first, at most HistoryLimit.
     const std::deque<PlayRecord>& history() const { return history_; }
     void clearHistory() { history_.clear(); }
+    // Whether plays are remembered in history(); on from the start.
+    void setRecording(bool on) { recording_ = on; }
+    bool recording() const { return recording_; }
 
     // Brings the device up to date: starts new plays, ends finished ones, applies volumes, pitches, loops,
     // mixer levels, positions and the listener.
@@ -67,6 +71,8 @@ private:
 
     void voiceStarted(AudioSource& source, const AudioSource::Voice& voice);
     void voiceCut(const AudioSource& source, std::uint64_t serial);
+    // Stops tracking a source, keeping its voice list for the next one; the iterator then names the next entry.
+    void untrack(std::vector<Tracked>::iterator& tracked);
     VoiceSettings settingsOf(const AudioSource& source, const AudioSource::Voice& voice) const;
     void updateListener();
 
@@ -74,8 +80,12 @@ private:
     AudioDevice& device_;
     AudioMixer mixer_;
     std::vector<Tracked> tracked_;
+    // The voice lists of sources that went quiet, kept for the next source that plays: a one-shot after
+    // another allocates nothing.
+    std::vector<std::vector<DeviceVoice>> spareVoiceLists_;
     Handle<AudioListener> listener_;
     std::deque<PlayRecord> history_;
+    bool recording_ = true;
 };
 
 }  // namespace engine

@@ -40,11 +40,24 @@ std::unique_ptr<OpenAlDevice> OpenAlDevice::open(AudioBackend backend, std::stri
 }
 
 OpenAlDevice::OpenAlDevice(AudioBackend backend, ALCdevice* device, ALCcontext* context)
-    : AudioDevice(backend), device_(device), context_(context) {}
+    : AudioDevice(backend), device_(device), context_(context) {
+    voices_.reserve(MaximumVoices);
+    freeSources_.reserve(MaximumVoices);
+    drainingSources_.reserve(MaximumVoices);
+}
+
+std::vector<OpenAlDevice::PlayingVoice>::iterator OpenAlDevice::findVoice(VoiceId voice) {
+    return std::find_if(voices_.begin(), voices_.end(), [voice](const PlayingVoice& v) { return v.voice == voice; });
+}
+
+void OpenAlDevice::forgetVoice(std::vector<PlayingVoice>::iterator playing) {
+    *playing = voices_.back();  // the order does not matter
+    voices_.pop_back();
+}
 
 OpenAlDevice::~OpenAlDevice() {
     std::vector<ALuint> sources;
-    for (const auto& [voice, source] : voices_) sources.push_back(source);
+    for (const PlayingVoice& playing : voices_) sources.push_back(playing.source);
     sources.insert(sources.end(), freeSources_.begin(), freeSources_.end());
     sources.insert(sources.end(), drainingSources_.begin(), drainingSources_.end());
     for (ALuint source : sources) {
@@ -118,7 +131,7 @@ AudioDevice::VoiceId OpenAlDevice::startVoice(const AudioClip& clip, const Voice
     if (source == 0) return 0;
     alSourcei(source, AL_BUFFER, asAlName(bufferOf(clip)));
     const VoiceId voice = nextVoice_++;
-    voices_.emplace(voice, source);
+    voices_.push_back({voice, source});
     updateVoice(voice, settings);
     if (offsetSeconds > 0.0f) {
         const auto length = static_cast<float>(clip.length());
@@ -131,9 +144,9 @@ AudioDevice::VoiceId OpenAlDevice::startVoice(const AudioClip& clip, const Voice
 }
 
 void OpenAlDevice::updateVoice(VoiceId voice, const VoiceSettings& settings) {
-    const auto it = voices_.find(voice);
+    const auto it = findVoice(voice);
     if (it == voices_.end()) return;
-    const ALuint source = it->second;
+    const ALuint source = it->source;
     alSourcef(source, AL_GAIN, std::max(settings.gain, 0.0f));
     alSourcef(source, AL_PITCH, std::max(settings.pitch, 0.01f));
     alSourcei(source, AL_LOOPING, settings.loop ? AL_TRUE : AL_FALSE);
@@ -152,20 +165,20 @@ void OpenAlDevice::updateVoice(VoiceId voice, const VoiceSettings& settings) {
 }
 
 void OpenAlDevice::stopVoice(VoiceId voice) {
-    const auto it = voices_.find(voice);
+    const auto it = findVoice(voice);
     if (it == voices_.end()) return;
-    alSourceStop(it->second);
-    alSourcei(it->second, AL_BUFFER, 0);
-    freeSources_.push_back(it->second);
-    voices_.erase(it);
+    alSourceStop(it->source);
+    alSourcei(it->source, AL_BUFFER, 0);
+    freeSources_.push_back(it->source);
+    forgetVoice(it);
 }
 
 void OpenAlDevice::releaseVoice(VoiceId voice) {
-    const auto it = voices_.find(voice);
+    const auto it = findVoice(voice);
     if (it == voices_.end()) return;
-    alSourcei(it->second, AL_LOOPING, AL_FALSE);
-    drainingSources_.push_back(it->second);
-    voices_.erase(it);
+    alSourcei(it->source, AL_LOOPING, AL_FALSE);
+    drainingSources_.push_back(it->source);
+    forgetVoice(it);
 }
 
 void OpenAlDevice::setListener(glm::vec3 position, glm::vec3 forward, glm::vec3 up) {

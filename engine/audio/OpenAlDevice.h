@@ -43,7 +43,15 @@ private:
     ALCdevice* device_;
     ALCcontext* context_;
     std::unordered_map<const AudioClip*, unsigned> buffers_;
-    std::unordered_map<VoiceId, unsigned> voices_;  // voice -> OpenAL source
+    struct PlayingVoice {
+        VoiceId voice;
+        unsigned source;
+    };
+    // The voices now playing, with their OpenAL sources; a list reserved for every voice, so that starting one
+    // allocates nothing (a map would make a node for each).
+    std::vector<PlayingVoice> voices_;
+    std::vector<PlayingVoice>::iterator findVoice(VoiceId voice);
+    void forgetVoice(std::vector<PlayingVoice>::iterator playing);
     std::vector<unsigned> freeSources_;
     std::vector<unsigned> drainingSources_;         // released, still playing their tail
     std::size_t sourceCount_ = 0;

@@ -11,8 +11,13 @@
 //
 // Waits: nextFrame(), waitSeconds(s), waitRealSeconds(s), waitUntil(condition), waitFixedStep(),
 // waitEndOfFrame(), or a Routine. The Scheduler resumes each at its point of the frame (World.h).
+//
+// A fight starts routines all the time (a hit's push, a knock-down, a flicker), so their coroutine frames and
+// run records come from RoutineMemory, which keeps freed blocks for the next routine instead of giving them
+// back to the heap: once a level has run for a while, starting a routine allocates nothing.
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -20,6 +25,22 @@
 namespace engine {
 
 struct RoutineRun;
+
+// Blocks for coroutine frames and run records, recycled by size class (multiples of Granule up to
+// LargestRecycled bytes; larger blocks go to the heap as usual). Each class keeps at most KeptPerClass free
+// blocks, so a burst of routines does not hold its memory for ever. Safe to use from several threads.
+namespace RoutineMemory {
+inline constexpr std::size_t Granule = 64;
+inline constexpr std::size_t LargestRecycled = 2048;
+inline constexpr std::size_t KeptPerClass = 256;
+void* allocate(std::size_t size);
+void release(void* block, std::size_t size) noexcept;
+// Free blocks kept now, over all classes (for tests).
+std::size_t keptBlocks();
+// False in AddressSanitizer builds, where every block goes back to the heap so that a use after the end of a
+// routine is still caught.
+bool recycles();
+}  // namespace RoutineMemory
 
 using RoutineId = std::uint64_t;
 
@@ -39,6 +60,9 @@ public:
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
+
+        static void* operator new(std::size_t size) { return RoutineMemory::allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { RoutineMemory::release(frame, size); }
     };
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -92,6 +116,9 @@ struct RoutineRun {
     bool finished = false;
     bool stopped = false;
     class Scheduler* scheduler = nullptr;
+
+    static void* operator new(std::size_t size) { return RoutineMemory::allocate(size); }
+    static void operator delete(void* record, std::size_t size) noexcept { RoutineMemory::release(record, size); }
 };
 
 namespace detail {

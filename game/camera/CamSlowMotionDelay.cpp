@@ -19,8 +19,11 @@ engine::Routine CamSlowMotionDelay::slowMotionRoutine(float duration) {
 }
 
 float CamSlowMotionDelay::normalTimeScale() {
-    const auto* settings = world().resources().load<GameSettings>(GameSettings::assetName);
-    return settings ? settings->timeScale : 1.0f;
+    if (!normalTimeScale_) {
+        const auto* settings = world().resources().load<GameSettings>(GameSettings::assetName);
+        normalTimeScale_ = settings ? settings->timeScale : 1.0f;
+    }
+    return *normalTimeScale_;
 }
 
 }  // namespace game

@@ -7,6 +7,8 @@
 #include "engine/core/Routine.h"
 #include "engine/core/TypeBuilder.h"
 
+#include <optional>
+
 namespace game {
 
 class CamSlowMotionDelay : public engine::Component {
@@ -28,6 +30,8 @@ private:
     float normalTimeScale();
 
     engine::RoutineId running_ = 0;
+    // The settings asset's time scale, read at the first slow motion: looking the asset up checks its file.
+    std::optional<float> normalTimeScale_;
 };
 
 }  // namespace game

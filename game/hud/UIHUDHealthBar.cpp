@@ -52,8 +52,12 @@ void UIHUDHealthBar::showEnemy(float percentage, engine::SceneObject& enemy) {
     setVisualsActive(true);
     if (HpBar) HpBar->setValue(percentage);
     const IEnemyPortrait* portrait = enemy.getComponent<IEnemyPortrait>();
-    if (nameField) nameField->text = portrait ? portrait->GetEnemyName() : std::string();
-    if (playerPortrait) playerPortrait->sprite = portrait ? portrait->GetEnemyImage() : std::string();
+    // Every hit shows the bar again: by reference and only when changed, so that a hit copies no strings.
+    static const std::string none;
+    const std::string& name = portrait ? portrait->GetEnemyName() : none;
+    const std::string& image = portrait ? portrait->GetEnemyImage() : none;
+    if (nameField && nameField->text != name) nameField->text = name;
+    if (playerPortrait && playerPortrait->sprite != image) playerPortrait->sprite = image;
     if (percentage == 0.0f) invoke("HideOnDestroy", EnemyBarHideDelay);
 }
 

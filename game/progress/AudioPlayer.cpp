@@ -18,6 +18,27 @@ void AudioPlayer::awake() {
         musicVolume = settings->MusicVolume;
         sfxVolume = settings->SFXVolume;
     }
+    positionalSounds_.reserve(KeptPositionalSounds);
+}
+
+// A kept sound whose clip has played goes out of sight until it is reused.
+void AudioPlayer::update() {
+    for (const engine::Handle<engine::AudioSource>& kept : positionalSounds_) {
+        engine::AudioSource* sound = kept.get();
+        if (sound && sound->object().activeSelf() && !sound->isPlaying()) sound->object().setActive(false);
+    }
+}
+
+engine::AudioSource* AudioPlayer::restingPositionalSound(const std::string& name) {
+    std::erase_if(positionalSounds_, [](const engine::Handle<engine::AudioSource>& kept) { return !kept; });
+    engine::AudioSource* resting = nullptr;
+    for (const engine::Handle<engine::AudioSource>& kept : positionalSounds_) {
+        engine::AudioSource* sound = kept.get();
+        if (sound->isPlaying()) continue;
+        if (sound->object().name() == name) return sound;
+        if (!resting) resting = sound;
+    }
+    return resting;
 }
 
 void AudioPlayer::reportNoClips(const AudioItem& item) const {
@@ -62,9 +83,22 @@ void AudioPlayer::playSFXAtPosition(const std::string& name, glm::vec3 worldPosi
         const std::string* clip = chooseClip(item);
         if (!clip) continue;
 
-        engine::SceneObject& sound = world().createObject(name, parent);
+        engine::AudioSource* positional = item.loop ? nullptr : restingPositionalSound(name);
+        const bool kept = positional || (!item.loop && positionalSounds_.size() < KeptPositionalSounds);
+        if (positional) {
+            engine::SceneObject& sound = positional->object();
+            if (sound.name() != name) sound.setName(name);
+            if (sound.parent() != parent) sound.setParent(parent, false);
+            sound.setActive(true);
+        } else {
+            positional = world().createObject(name, parent).addComponent<engine::AudioSource>();
+            if (kept) {
+                positional->playOnAwake = false;  // it plays when it is used, not when it comes back into sight
+                positionalSounds_.emplace_back(positional);
+            }
+        }
+        engine::SceneObject& sound = positional->object();
         sound.transform().setPosition(worldPosition);
-        auto* positional = sound.addComponent<engine::AudioSource>();
         positional->clip = *clip;
         positional->spatialBlend = 1.0f;
         positional->minDistance = PositionalMinDistance;
@@ -72,7 +106,7 @@ void AudioPlayer::playSFXAtPosition(const std::string& name, glm::vec3 worldPosi
         if (source) positional->mixerGroup = source->mixerGroup;
         positional->loop = item.loop;
         positional->play();
-        if (item.loop) continue;  // stays until its parent goes
+        if (item.loop || kept) continue;  // a looping one stays until its parent goes; a kept one rests
         if (const engine::AudioClip* played = engine::AudioClipCache::find(world().resources().contentDir(), *clip))
             sound.addComponent<TimeToLive>()->LifeTime = static_cast<float>(played->length());
     }

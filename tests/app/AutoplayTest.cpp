@@ -12,12 +12,14 @@
 #include "game/enemy/TrainingDummy.h"
 #include "game/input/InputManager.h"
 #include "game/level/EnemyWaveSystem.h"
+#include "game/props/DestructionandFallingController.h"
 #include "game/player/PlayerCombat.h"
 #include "game/unit/HealthSystem.h"
 #include "game/unit/UnitState.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace app {
@@ -253,6 +255,24 @@ INSTANTIATE_TEST_SUITE_P(Modes, AutoplayProps,
                          ::testing::Values(PropCase{"destruction", 2, {0, 0, 0, 1, 0}, true},
                                            PropCase{"adventure", 0, {0, 1, 1, 0, 0}, false}),
                          game::testing::CaseName{});
+
+// The first destruction layout's first prop is a car standing across the street, longer than a punch reaches
+// from its middle: the bot stops at its near side and smashes it there, and never jumps onto its roof.
+TEST_F(AutoplayTest, SmashesALongPropFromItsNearSide) {
+    load(2, {0, 0, 0, 1, 0});
+    Autoplay bot(env.world);
+    bot.setEnabled(true);
+    startLevel(bot);
+    const auto* car = env.world.find("/Modes/Destruction/Levels/Level1/Props/SmashCar1")
+                          ->getComponent<game::DestructionandFallingController>();
+    ASSERT_NE(car, nullptr);
+    float highest = 0.0f;
+    EXPECT_TRUE(playUntil(bot, 6.0, [&] {
+        highest = std::max(highest, fighterAt().y);
+        return car->timesShattered > 0;
+    })) << Autoplay::intentName(bot.intent());
+    EXPECT_LT(highest, 0.3f);
+}
 
 }  // namespace
 }  // namespace app

@@ -59,6 +59,7 @@ struct RunningLevel {
         world.attachSystem(renderer);
         animation.emplace(world);
         audio.emplace(world, *audioDevice);
+        audio->setRecording(false);  // as in a run: the history is for tests
         engine::loadProjectSettings(world);
         world.setStore(store);
         store.setInt("ModetoPlay", 0);  // adventure
@@ -186,6 +187,7 @@ void BM_LevelFightFrame(benchmark::State& state) {
     world.attachSystem(renderer);
     engine::AnimationSystem animation(world);
     engine::AudioSystem audio(world, *audioDevice);
+    audio.setRecording(false);  // as in a run: the history is for tests
     engine::loadProjectSettings(world);
     engine::ProgressStore store{std::make_unique<engine::MemoryBackend>()};
     world.setStore(store);

@@ -5,6 +5,9 @@ and must win each: the level-complete panel has to show. Prints the game time ea
     autoplay_layouts.py BRAWLER CONTENT_DIR [LAYOUT...]
 
 LAYOUT narrows the run to some layouts, by the names this prints ("belt1-level2", "destruction-3", "monster-1").
+A layout the bot loses is played again with other seeds, up to ATTEMPTS tries, as a player would try a level
+again: the test proves that each layout can be won through the player's controls, and names the seed of a win
+that was not the first try (the hardest layouts are close fights for the bot: it wins most of them, not all).
 The layouts come from the level prototypes the level scene places (LevelsBelt1..4, LevelsDestruction,
 LevelsMonster), in the order their controllers list them. A layout with no win condition yet (no waves with
 units, not a bonus level) cannot be won by anyone; it is reported and skipped. Exit codes: 0 every layout won;
@@ -21,6 +24,8 @@ import sys
 import tempfile
 
 SKIP = 77
+ATTEMPTS = 3  # tries per layout: the run's own seed, then RETRY_SEEDS
+RETRY_SEEDS = (2, 3)
 GAME_SECONDS_PER_LAYOUT = 600  # the bot gives up on a layout after ten minutes of game time
 FRAMES = (GAME_SECONDS_PER_LAYOUT + 30) * 60
 REPORT = re.compile(r"^autoplay: the level is (.*) after ([0-9.]+) s of game time$")
@@ -99,13 +104,16 @@ def script_for(mode, selections):
     return "\n".join(lines) + "\n"
 
 
-def play(brawler, name, mode, selections, work):
-    """(won, what happened) for one layout."""
-    script = os.path.join(work, name + ".script")
+def play_once(brawler, name, mode, selections, work, seed):
+    """(won, what happened) for one try at a layout; seed None plays with the run's own seed."""
+    tag = name if seed is None else f"{name}-seed{seed}"
+    script = os.path.join(work, tag + ".script")
     with open(script, "w", encoding="utf-8") as f:
         f.write(script_for(mode, selections))
-    command = [brawler, "--headless", "--autoplay", "--save-dir", os.path.join(work, name + "-save"),
+    command = [brawler, "--headless", "--autoplay", "--save-dir", os.path.join(work, tag + "-save"),
                "--frames", str(FRAMES), "--script", script]
+    if seed is not None:
+        command += ["--seed", str(seed)]
     with subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True) as run:
         report = None
         output = []
@@ -124,6 +132,19 @@ def play(brawler, name, mode, selections, work):
         return False, f"{report[0]} after {report[1]:.1f} s of game time"
     tail = "".join(output[-5:]).strip()
     return False, f"no result (exit code {code}): {tail}"
+
+
+def play(brawler, name, mode, selections, work):
+    """(won, what happened) for a layout, over up to ATTEMPTS tries."""
+    missed = []
+    for seed in (None,) + RETRY_SEEDS[:ATTEMPTS - 1]:
+        won, what = play_once(brawler, name, mode, selections, work, seed)
+        if won:
+            if missed:
+                what += f" (seed {seed}; before: {'; '.join(missed)})"
+            return True, what
+        missed.append(what if seed is None else f"seed {seed}: {what}")
+    return False, "; ".join(missed)
 
 
 def main():

@@ -13,8 +13,8 @@ import tempfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 DRIVER = os.path.join(HERE, "autoplay_layouts.py")
 
-# The stand-in game: reads the script it is given and plays the bot's part. Belt 1 level 2 is lost; every
-# other layout is won after a time that names its selections.
+# The stand-in game: reads the script it is given and plays the bot's part. Belt 1 level 2 is always lost;
+# belt 2 level 2 is lost with the run's own seed and won with seed 3; every other layout is won.
 FAKE_GAME = r"""#!/usr/bin/env python3
 import sys
 script = open(sys.argv[sys.argv.index("--script") + 1]).read()
@@ -23,6 +23,9 @@ if "--autoplay" not in sys.argv or "load 01_Game" not in script:
 if "select beltNum 1" in script and "select levelNumber 2" in script:
     print("autoplay: the level is lost: the fighter is down after 12.50 s of game time", flush=True)
     import time; time.sleep(30)  # the driver stops it at once
+    sys.exit(1)
+if "select beltNum 2" in script and "select levelNumber 2" in script and "3" not in sys.argv[-2:]:
+    print("autoplay: the level is lost: the time ran out after 99.00 s of game time", flush=True)
     sys.exit(1)
 print("autoplay: the level is won after 33.25 s of game time")
 """
@@ -76,8 +79,14 @@ def main():
         code, out = run(full, game, "belt1-level1", "destruction-1", "monster-1")
         check("won layouts pass with their game time", code == 0 and out.count("won in 33.2 s") == 3, out)
         code, out = run(full, game)
-        check("a lost layout fails the run and is named", code == 1 and "belt1-level2 (1 waves, 3 units): lost: "
-              "the fighter is down after 12.5 s" in out and "not won: belt1-level2" in out, out)
+        check("a lost layout fails the run and is named with each try", code == 1 and
+              "belt1-level2 (1 waves, 3 units): lost: the fighter is down after 12.5 s of game time; seed 2: lost: "
+              "the fighter is down after 12.5 s of game time; seed 3: lost" in out and
+              "not won: belt1-level2" in out, out)
+        code, out = run(full, game, "belt2-level2")
+        check("a layout won at a later try passes and names its seed", code == 0 and
+              "belt2-level2 (1 waves, 3 units): won in 33.2 s of game time (seed 3; before: lost: the time ran out "
+              "after 99.0 s of game time; seed 2: lost: the time ran out after 99.0 s of game time)" in out, out)
 
         partial = os.path.join(work, "partial")
         write_content(partial, lambda name: 0 if name.startswith("monster") else 2)

@@ -72,7 +72,7 @@ TEST_F(AudioPlayerTest, VolumesAreTheEntrysTimesTheSettingsAsset) {
     }
 }
 
-TEST_F(AudioPlayerTest, APositionalEffectIsAnObjectOfItsOwnThatGoesWhenTheClipEnds) {
+TEST_F(AudioPlayerTest, APositionalEffectIsAnObjectOfItsOwnHiddenWhenTheClipEnds) {
     AudioPlayer& player = env.makePlayer({item("Drop", 0.5f, {"A"}), item("Drop", 1.0f, {"Long"}, 0.0f, true)});
     engine::SceneObject& carrier = env.world.createObject("Carrier");
     carrier.transform().setPosition({10, 0, 0});
@@ -89,21 +89,59 @@ TEST_F(AudioPlayerTest, APositionalEffectIsAnObjectOfItsOwnThatGoesWhenTheClipEn
         EXPECT_FLOAT_EQ(source->minDistance, 4.0f);
         EXPECT_EQ(source->mixerGroup, "SFX");  // the own source's group
         EXPECT_TRUE(source->isPlaying());
+        EXPECT_EQ(sound->getComponent<TimeToLive>(), nullptr);
     }
-    const auto* shortLived = sounds[0]->getComponent<TimeToLive>();
-    ASSERT_NE(shortLived, nullptr);
-    EXPECT_NEAR(shortLived->LifeTime, 0.25f, 1e-3f);
-    EXPECT_EQ(sounds[1]->getComponent<TimeToLive>(), nullptr);  // a looping one stays
     EXPECT_TRUE(sounds[1]->getComponent<engine::AudioSource>()->loop);
     EXPECT_EQ(plays().size(), 2u);
     EXPECT_TRUE(plays()[0].positional);
 
+    // The short clip (0.25 s) has played: its object rests out of sight; the looping one plays on.
     env.run(0.1, 4);
-    EXPECT_EQ(objectsNamed("Drop").size(), 1u);
-    EXPECT_EQ(objectsNamed("Drop").front(), sounds[1]);
+    EXPECT_FALSE(sounds[0]->activeSelf());
+    EXPECT_TRUE(sounds[1]->activeSelf());
+    EXPECT_TRUE(sounds[1]->getComponent<engine::AudioSource>()->isPlaying());
+
+    // The next effect reuses the resting object, moved under its new parent and place.
+    player.playSFXAtPosition("Drop", {1, 0, 0}, &player.object());
+    EXPECT_EQ(sounds[0]->parent(), &player.object());
+    EXPECT_TRUE(sounds[0]->activeSelf());
+    EXPECT_EQ(sounds[0]->transform().position(), glm::vec3(1, 0, 0));
+    EXPECT_TRUE(sounds[0]->getComponent<engine::AudioSource>()->isPlaying());
+    EXPECT_EQ(plays().size(), 4u);
+    EXPECT_EQ(plays()[2].object, "/AudioPlayer/Drop");
 
     player.playSFXAtPosition("Drop", {0, 0, 0});  // without a parent: under the root of the player's object
     EXPECT_NE(player.object().root().find("Drop"), nullptr);
+}
+
+TEST_F(AudioPlayerTest, PositionalEffectsReuseTheirKeptObjectsAndOnlyExtraOnesRemoveThemselves) {
+    AudioPlayer& player = env.makePlayer({item("Hit", 1.0f, {"A"})});
+    const std::size_t before = env.world.objectCount();
+    const std::size_t kept = AudioPlayer::KeptPositionalSounds;
+    for (std::size_t i = 0; i <= kept; ++i) player.playSFXAtPosition("Hit", {0, 0, 0});  // one more than kept
+    EXPECT_EQ(env.world.objectCount(), before + kept + 1);
+    std::size_t removing = 0;
+    for (engine::SceneObject* sound : objectsNamed("Hit")) removing += sound->getComponent<TimeToLive>() != nullptr;
+    EXPECT_EQ(removing, 1u);
+
+    // Once they have played, wave after wave of effects makes no new objects.
+    for (int wave = 0; wave < 3; ++wave) {
+        env.run(0.1, 4);
+        EXPECT_EQ(env.world.objectCount(), before + kept);
+        for (std::size_t i = 0; i < kept; ++i) player.playSFXAtPosition("Hit", {0, 0, 0});
+        EXPECT_EQ(env.world.objectCount(), before + kept);
+    }
+    EXPECT_EQ(plays().size(), 4 * kept + 1);
+
+    // A kept object that went with its parent is replaced by a new one.
+    engine::SceneObject& carrier = env.world.createObject("Carrier");
+    env.run(0.1, 4);
+    player.playSFXAtPosition("Hit", {0, 0, 0}, &carrier);
+    env.world.destroy(carrier);
+    env.run(0.1, 4);
+    EXPECT_EQ(env.world.objectCount(), before + kept - 1);
+    for (std::size_t i = 0; i < kept; ++i) player.playSFXAtPosition("Hit", {0, 0, 0});
+    EXPECT_EQ(env.world.objectCount(), before + kept);
 }
 
 TEST_F(AudioPlayerTest, APositionalRequestWithinTheIntervalOfTheFirstEntryPlaysNothingAtAll) {
