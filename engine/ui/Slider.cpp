@@ -20,7 +20,8 @@ void Slider::set(float v, bool notify) {
     value_ = clamped;
     updateVisuals();
     if (!notify) return;
-    invokeAll(onValueChanged, OpArg{value_}, "Slider on " + object().path());
+    // Health bars move on every hit: name the slider (a string built) only when it has bindings to call.
+    if (!onValueChanged.empty()) invokeAll(onValueChanged, OpArg{value_}, "Slider on " + object().path());
     valueChanged.raise(value_);
 }
 

@@ -4,6 +4,7 @@
 #include "UiTestSupport.h"
 
 #include "engine/ui/Slider.h"
+#include "tests/bench/AllocationCounter.h"
 
 namespace engine::testing {
 namespace {
@@ -125,6 +126,17 @@ TEST_F(SliderTest, TheFillAndHandleFollowTheValue) {
     slider->direction = SliderDirection::RightToLeft;
     slider->setValue(0.25f);
     EXPECT_NEAR(slider->handleRect->geometry().windowCenter().x, 740, 1e-3f);
+}
+
+TEST_F(SliderTest, ASliderWithoutBindingsMovesWithoutAllocating) {
+    // A health bar is set on every hit: with nothing bound, a change must not build the message name.
+    slider->onValueChanged.clear();
+    slider->valueChanged.clear();
+    slider->setValue(0.5f);
+    const std::uint64_t before = bench::allocationCount();
+    for (int i = 0; i < 100; ++i) slider->setValue(static_cast<float>(i % 10) / 10.0f);
+    EXPECT_EQ(bench::allocationCount() - before, 0u);
+    EXPECT_NEAR(slider->value(), 0.9f, 1e-4f);
 }
 
 }  // namespace
