@@ -19,6 +19,13 @@ BulletScene::~BulletScene() {
         world_.removeCollisionObject(world_.getCollisionObjectArray()[i]);
 }
 
+void BulletScene::StepWorld::updateAabbs() {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        btRigidBody* body = m_nonStaticRigidBodies[i];
+        if (body->isActive()) updateSingleAabb(body);
+    }
+}
+
 bool BulletScene::PairFilter::needBroadphaseCollision(btBroadphaseProxy* a, btBroadphaseProxy* b) const {
     const CollisionObjectTag* tagA = tagOf(static_cast<btCollisionObject*>(a->m_clientObject));
     const CollisionObjectTag* tagB = tagOf(static_cast<btCollisionObject*>(b->m_clientObject));

@@ -20,6 +20,14 @@ public:
     btCollisionDispatcher& dispatcher() { return dispatcher_; }
 
 private:
+    // Bullet's world with a step that re-measures only the moving bodies. Bullet would visit every object to
+    // ask whether it is awake; static scenery never is, and the physics world measures whatever else it places
+    // (static colliders, triggers riding on bodies) when it places it, so the step's cost follows the bodies.
+    struct StepWorld final : btDiscreteDynamicsWorld {
+        using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+        void updateAabbs() override;
+    };
+
     // Decides in the broadphase which pairs of objects are handed to the narrowphase at all.
     struct PairFilter final : btOverlapFilterCallback {
         explicit PairFilter(const LayerCollisionMatrix& matrix) : layers(matrix) {}
@@ -32,7 +40,7 @@ private:
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
     PairFilter filter_;
-    btDiscreteDynamicsWorld world_;
+    StepWorld world_;
 };
 
 }  // namespace engine

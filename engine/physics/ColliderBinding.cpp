@@ -28,6 +28,8 @@ bool sameSize(const ColliderShape& a, const ColliderShape& b) {
 }
 
 bool ColliderBinding::buildShape(const ColliderShape& wanted) {
+    if (shape && wanted == askedShape) return false;
+    askedShape = wanted;
     if (shape && sameSize(wanted, builtShape)) return false;
     shape = makeBulletShape(wanted);
     shape->setUserPointer(this);

@@ -32,6 +32,7 @@ struct ColliderBinding {
     RigidbodyBinding* owner = nullptr;  // the body it is part of, or whose trigger it is
 
     ColliderShape builtShape;
+    ColliderShape askedShape;  // exactly as last asked for: the common unchanged case needs no rounding test
     std::unique_ptr<btCollisionShape> shape;   // user pointer: this binding
 
     // Alone: its own Bullet object, in the world while `inWorld`.

@@ -369,8 +369,10 @@ void PhysicsWorld::syncAlone(bool afterStep) {
             binding.tag.layer = layer;
             readd = true;
         }
-        binding.object->setFriction(binding.collider.friction);
-        binding.object->setRestitution(binding.collider.bounciness);
+        btCollisionObject& object = *binding.object;
+        if (object.getFriction() != binding.collider.friction) object.setFriction(binding.collider.friction);
+        if (object.getRestitution() != binding.collider.bounciness)
+            object.setRestitution(binding.collider.bounciness);
         const glm::vec3 position = placement.center;
         const glm::quat rotation = placement.rotation;
         if (moved) binding.placedFrom.record(binding.collider);

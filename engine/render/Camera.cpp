@@ -1,7 +1,8 @@
 #include "engine/render/Camera.h"
 
 #include "engine/core/World.h"
-#include "engine/render/SceneWalk.h"
+#include "engine/render/RenderRegistry.h"
+#include "engine/render/SceneOrder.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -24,6 +25,12 @@ glm::mat4 Camera::projectionMatrix(float aspect) const {
     return glm::perspective(glm::radians(fov), aspect > 0.0f ? aspect : 1.0f, nearPlane, farPlane);
 }
 
+void Camera::onEnable() { RenderRegistry::of(world()).cameras.add(*this, listSlot_); }
+
+void Camera::onDisable() {
+    if (RenderRegistry* registry = RenderRegistry::find(world())) registry->cameras.remove(listSlot_);
+}
+
 namespace {
 
 // The first active and enabled camera on the object.
@@ -37,17 +44,20 @@ Camera* enabledCameraOn(const SceneObject& object) {
 
 }  // namespace
 
-// Called every frame, so it builds no lists.
+// Called every frame, so it builds no lists, and it costs what the tagged objects and the enabled cameras are,
+// not the size of the scene.
 Camera* findMainCamera(const World& world) {
     Camera* tagged = nullptr;
     world.forEachWithTag("MainCamera", [&](SceneObject& object) {
         if (!tagged) tagged = enabledCameraOn(object);
     });
     if (tagged) return tagged;
+    RenderRegistry* registry = RenderRegistry::find(world);
+    if (!registry) return nullptr;
+    // The cameras are listed as they were enabled; the fallback is the first in the scene's own order.
     Camera* first = nullptr;
-    forEachActiveObject(world, [&](SceneObject& object) {
-        first = enabledCameraOn(object);
-        return first == nullptr;
+    registry->cameras.forEach([&](Camera& camera) {
+        if (RenderRegistry::counts(camera) && (!first || comesBeforeInScene(camera, *first))) first = &camera;
     });
     return first;
 }

@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/TypeBuilder.h"
+#include "engine/render/RegisteredList.h"
 
 #include <glm/glm.hpp>
 
@@ -39,6 +40,14 @@ public:
     // View to clip space for a viewport of this width-to-height ratio; the clip planes are kept sane (a near
     // plane above 0, a far plane beyond it) whatever the fields hold.
     glm::mat4 projectionMatrix(float aspect) const;
+
+protected:
+    // Joins the render registry's list of cameras while enabled, so the main camera is found without a walk.
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    std::size_t listSlot_ = RegisteredList<Camera>::NotListed;
 };
 
 // The camera the frame is drawn through, or nullptr when no camera is enabled.

@@ -11,6 +11,7 @@ RenderRegistry::~RenderRegistry() {
     shadows.clear();
     bursts.clear();
     lights.clear();
+    cameras.clear();
     virtualCameras.clear();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // What the renderer draws, listed as it comes and goes: the mesh renderers, blob shadows, particle bursts,
-// lights and virtual cameras that are enabled on active objects. Each of those components joins its list when
+// lights, cameras and virtual cameras that are enabled on active objects. Each of those components joins its list when
 // it is enabled and
 // leaves it when it is disabled or destroyed, so gathering a frame reads the lists instead of walking
 // the whole object tree and testing every component's type. The world keeps the registry; the first component
@@ -12,6 +12,7 @@
 namespace engine {
 
 class BlobShadow;
+class Camera;
 class Component;
 class Light;
 class MeshRenderer;
@@ -38,6 +39,7 @@ public:
     RegisteredList<BlobShadow> shadows;
     RegisteredList<ParticleBurst> bursts;
     RegisteredList<Light> lights;
+    RegisteredList<Camera> cameras;
     RegisteredList<VirtualCamera> virtualCameras;
 };
 

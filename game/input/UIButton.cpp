@@ -14,14 +14,10 @@ bool sentOnClickOnly(const std::string& action) { return action == "MEGACOMBO" |
 
 void UIButton::start() {
     if (!button) button = getComponent<engine::Button>();
-    findInputManager();
+    lookup_.find(world(), inputmanager);
 }
 
-void UIButton::update() { findInputManager(); }
-
-void UIButton::findInputManager() {
-    if (!inputmanager) inputmanager = world().findObjectOfType<InputManager>();
-}
+void UIButton::update() { lookup_.find(world(), inputmanager); }
 
 void UIButton::onPointerDown(const engine::PointerEventData&) {
     if (!inputmanager) return;

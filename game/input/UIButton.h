@@ -4,7 +4,8 @@
 // `actionUp`. The mega combo and special power buttons send their action on a click instead (through the
 // Button's onClick binding to `megacombo` or `SpecialPower`) and then cool down for 7 game seconds: the button
 // is not interactable while `buttonimage` fills up, so the two strongest attacks cannot be repeated at once.
-// Everything does nothing while no InputManager is known; one is looked for every frame until found.
+// Everything does nothing while no InputManager is known; the scene is searched for one whenever its tree
+// changed, so one that appears later is found in the frame it appears.
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/UiImage.h"
 #include "game/input/InputManager.h"
+#include "game/input/InputManagerLookup.h"
 
 #include <string>
 
@@ -54,10 +56,10 @@ protected:
     void update() override;
 
 private:
-    void findInputManager();
     void sendSpecialAndCoolDown();
     engine::Routine MegaCombBtnCo();
 
+    InputManagerLookup lookup_;
     engine::RoutineId coolDown_ = 0;  // the running cool-down, so a second click restarts it
 };
 

@@ -65,8 +65,7 @@ glm::vec2 UIJoystick::placeKnob(glm::vec2 windowPoint) {
 }
 
 void UIJoystick::send(glm::vec2 direction) {
-    if (!inputmanager) inputmanager = world().findObjectOfType<InputManager>();
-    if (!inputmanager) return;
+    if (!lookup_.find(world(), inputmanager)) return;
     const float length = glm::length(direction);
     inputmanager->OnTouchScreenJoystickEvent(length > 0.0f ? direction / length : glm::vec2(0.0f));
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectTransform.h"
 #include "game/input/InputManager.h"
+#include "game/input/InputManagerLookup.h"
 
 #include <glm/glm.hpp>
 
@@ -36,7 +37,7 @@ public:
     bool returnToStartPos = false;                 // the knob is going home
     // The joystick's own rectangle; the joystick object's RectTransform when not set.
     engine::Handle<engine::RectTransform> parentRect;
-    // Found in the scene when not set.
+    // Found in the scene when not set (searched again only after the scene's tree changed).
     engine::Handle<InputManager> inputmanager;
 
     void onPointerDown(const engine::PointerEventData& event) override;
@@ -55,6 +56,8 @@ private:
     // Moves the knob under the window point, within the radius; returns its offset from home.
     glm::vec2 placeKnob(glm::vec2 windowPoint);
     void send(glm::vec2 direction);
+
+    InputManagerLookup lookup_;
 };
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include "tests/engine/physics/PhysicsTestSupport.h"
 
+#include <algorithm>
+
 namespace engine::testing {
 namespace {
 
@@ -74,6 +76,28 @@ TEST_F(PhysicsTest, TriggerReportsOneEnterWhileABodyStaysAndAnotherAfterItReente
     steps(5);
     EXPECT_EQ(zoneLog.triggers, (Names{"Walker", "Walker"}));
     EXPECT_EQ(walkerLog.triggers, (Names{"Zone", "Zone"}));
+}
+
+TEST_F(PhysicsTest, TriggerRidingOnAWalkingBodyMeetsScenery) {
+    SceneObject& post = spawn("Post", {4.0f, 1.0f, 0.0f});
+    box(post);
+    Rigidbody& walker = fighter("Walker", {0.0f, 0.0f, 0.0f});
+    walker.useGravity = false;
+    SceneObject& reach = spawn("Reach", {0.8f, 1.0f, 1.0f}, 0, &walker.object());  // ahead of it, to its side
+    box(reach, glm::vec3(0.5f)).isTrigger = true;
+    auto& walkerLog = add<ContactLog>(walker.object());
+    add<SteadyMover>(walker.object()).velocity = {2.0f, 0.0f, 0.0f};
+    steps(50);  // one second: two units along, the post still ahead
+    const auto reachFound = [&](glm::vec3 at) {
+        const auto found = physics_.overlapSphere(at, 0.1f, LayerMask::all(), QueryTriggers::Include);
+        return std::count(found.begin(), found.end(), reach.getComponent<BoxCollider>()) == 1;
+    };
+    EXPECT_TRUE(reachFound({2.8f, 1.0f, 1.0f})) << "the trigger is where the body carried it";
+    EXPECT_FALSE(reachFound({0.8f, 1.0f, 1.0f}));
+    EXPECT_TRUE(walkerLog.triggers.empty());
+    reach.transform().localPosition.z = 0.0f;  // swung round in front
+    steps(50);
+    EXPECT_EQ(walkerLog.triggers, Names{"Post"});
 }
 
 TEST_F(PhysicsTest, StaticTriggerAndStaticColliderDoNotReport) {

@@ -2,6 +2,8 @@
 
 #include "tests/engine/physics/PhysicsTestSupport.h"
 
+#include <algorithm>
+
 namespace engine::testing {
 namespace {
 
@@ -244,6 +246,51 @@ TEST_F(PhysicsTest, StaticColliderFollowsItsTransformAtTheNextStep) {
     ASSERT_TRUE(hit);
     EXPECT_NEAR(hit->distance, 4.5f, 1e-3f);
 }
+
+// Scenery that has stood still long enough for the broadphase to file it as fixed, then is carried away in one
+// frame: queries still find it where it was until the next step, and from that step on only where it went, and a
+// body standing there touches it. A stale bounding box would hide it there from all three.
+struct CarriedScenery {
+    std::string name;
+    bool trigger;
+};
+
+void PrintTo(const CarriedScenery& c, std::ostream* out) { *out << c.name; }
+
+class CarriedAway : public PhysicsTest, public ::testing::WithParamInterface<CarriedScenery> {};
+
+TEST_P(CarriedAway, IsFoundAndTouchedWhereItWentFromTheNextStep) {
+    SceneObject& crate = spawn("Crate", {3.0f, 0.0f, 0.0f});
+    box(crate).isTrigger = GetParam().trigger;
+    Rigidbody& guard = boxBody("Guard", {0.0f, 0.8f, 8.0f});  // above the rays along the ground
+    guard.useGravity = false;
+    auto& guardLog = add<ContactLog>(guard.object());
+    steps(20);
+    const auto along = [&](glm::vec3 direction) { return physics_.raycast({}, direction); };
+    const auto overlapsAt = [&](glm::vec3 point) {
+        const auto found = physics_.overlapSphere(point, 0.1f);
+        return std::count(found.begin(), found.end(), crate.getComponent<BoxCollider>()) == 1;
+    };
+    ASSERT_TRUE(along({1.0f, 0.0f, 0.0f}));
+    ASSERT_TRUE(guardLog.collisions.empty() && guardLog.triggers.empty());
+
+    crate.transform().localPosition = {0.0f, 0.0f, 8.0f};  // into the guard's feet
+    EXPECT_TRUE(overlapsAt({3.0f, 0.0f, 0.0f})) << "queries see the poses of the last step";
+    steps(1);
+    EXPECT_FALSE(along({1.0f, 0.0f, 0.0f}));
+    EXPECT_FALSE(overlapsAt({3.0f, 0.0f, 0.0f}));
+    EXPECT_TRUE(overlapsAt({0.0f, 0.0f, 8.0f}));
+    const auto hit = along({0.0f, 0.0f, 1.0f});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object, &crate);
+    EXPECT_NEAR(hit->distance, 7.5f, 1e-3f);
+    steps(1);
+    EXPECT_EQ(GetParam().trigger ? guardLog.triggers : guardLog.collisions, std::vector<std::string>{"Crate"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CarriedAway,
+                         ::testing::Values(CarriedScenery{"Solid", false}, CarriedScenery{"Trigger", true}),
+                         CaseName{});
 
 // Scenery that has stood still for steps, then changes in one way: the next step puts it where the change says.
 struct SceneryChange {

@@ -33,6 +33,29 @@ TEST_F(MainCamera, FallsBackToTheFirstEnabledCameraWhenTheTaggedOneIsOff) {
     EXPECT_EQ(findMainCamera(world_), &later);
 }
 
+TEST_F(MainCamera, FallbackIsTheFirstInTheSceneWhateverOrderTheCamerasWereMadeOrEnabledIn) {
+    auto& street = world_.createObject("Street");
+    auto& corner = world_.createObject("Corner", &street);
+    auto& late = spawn<Camera>("Late");
+    auto& below = spawn<Camera>("Below", {}, &street);  // made after Late, but its root comes first
+    EXPECT_EQ(findMainCamera(world_), &below);
+    auto& back = spawn<Camera>("Back");
+    back.setEnabled(false);
+    auto& front = spawn<Camera>("Front", {}, &corner);  // made last, but the corner comes before Below
+    EXPECT_EQ(findMainCamera(world_), &front);
+    front.setEnabled(false);
+    below.object().setActive(false);
+    back.setEnabled(true);  // enabled after Late, yet Late comes first
+    EXPECT_EQ(findMainCamera(world_), &late);
+    world_.destroy(late.object());
+    EXPECT_EQ(findMainCamera(world_), &back) << "an object on its way out no longer counts";
+    auto& second = *back.object().addComponent<Camera>();
+    back.setEnabled(false);
+    back.setEnabled(true);  // now listed after the object's second camera
+    EXPECT_EQ(findMainCamera(world_), &back) << "on one object, the camera added first";
+    (void)second;
+}
+
 TEST_F(MainCamera, IsNoneWithoutAnEnabledCamera) {
     EXPECT_EQ(findMainCamera(world_), nullptr);
     spawn<Camera>("Off").setEnabled(false);
