@@ -21,6 +21,16 @@ void Component::setEnabled(bool enabled) {
         world().disableComponent(*this);
 }
 
+void Component::fixedUpdate() { noteIdle(FixedUpdateHook); }
+void Component::update() { noteIdle(UpdateHook); }
+void Component::lateUpdate() { noteIdle(LateUpdateHook); }
+
+void Component::noteIdle(FrameHook hook) {
+    if (idleHooks_ & hook) return;
+    idleHooks_ = static_cast<std::uint8_t>(idleHooks_ | hook);
+    if (object_) object_->refreshIdleHooks();
+}
+
 bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroyPending_ && object_ && object_->activeInHierarchy();
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Value.h"
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -69,9 +70,9 @@ protected:
     virtual void onEnable() {}
     virtual void onDisable() {}
     virtual void start() {}
-    virtual void fixedUpdate() {}
-    virtual void update() {}
-    virtual void lateUpdate() {}
+    virtual void fixedUpdate();
+    virtual void update();
+    virtual void lateUpdate();
     virtual void onDestroy() {}
     virtual void onCollisionEnter(const Collision&) {}
     virtual void onTriggerEnter(Collider&) {}
@@ -82,6 +83,12 @@ private:
     friend class SceneObject;
     friend class ObjectCopier;
 
+    // The frame hooks the world calls on every running component, as bits of idleHooks_.
+    enum FrameHook : std::uint8_t { FixedUpdateHook = 1, UpdateHook = 2, LateUpdateHook = 4 };
+    // Called by the do-nothing defaults above: the component's class has no such hook, so the world may pass
+    // it by in that phase from now on (most components, a figure's mesh parts say, have no frame hooks).
+    void noteIdle(FrameHook hook);
+
     SceneObject* object_ = nullptr;
     const TypeInfo* type_ = nullptr;
     std::shared_ptr<Anchor> anchor_;
@@ -91,6 +98,7 @@ private:
     bool live_ = false;  // onEnable was the last of onEnable/onDisable called
     bool destroyPending_ = false;
     bool exactType_ = false;
+    std::uint8_t idleHooks_ = 0;  // FrameHook bits: hooks found to be the defaults
 };
 
 }  // namespace engine

@@ -106,8 +106,15 @@ Component* SceneObject::attach(std::unique_ptr<Component> component, const TypeI
     Component& added = *component;
     component->exactType_ = std::type_index(typeid(added)) == type.type();
     components_.push_back(std::move(component));
+    refreshIdleHooks();
     world_->attachComponent(added);
     return &added;
+}
+
+void SceneObject::refreshIdleHooks() {
+    std::uint8_t idle = Component::FixedUpdateHook | Component::UpdateHook | Component::LateUpdateHook;
+    for (const auto& component : components_) idle &= component->idleHooks_;
+    idleHooks_ = idle;
 }
 
 Component* SceneObject::getComponent(std::string_view typeName) const {

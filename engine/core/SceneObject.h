@@ -92,9 +92,12 @@ public:
 
 private:
     friend class World;
+    friend class Component;  // tells the object when one of its hooks turns out idle
     friend class ObjectCopier;
 
     Component* attach(std::unique_ptr<Component> component, const TypeInfo& type);
+    // Works out idleHooks_ again from the components.
+    void refreshIdleHooks();
 
     World* world_;
     std::string name_;
@@ -110,6 +113,10 @@ private:
     std::vector<SceneObject*> children_;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    // The frame hooks (Component::FrameHook bits) that every component here is known to lack: the world's
+    // phases skip the object for those without looking at its components. Removing a component can only
+    // leave it smaller than it could be; adding one works it out again.
+    std::uint8_t idleHooks_ = 0;
     std::shared_ptr<Anchor> anchor_;
 };
 

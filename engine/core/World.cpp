@@ -117,7 +117,7 @@ void World::forEachSystem(Hook hook) {
 }
 
 template <class Hook>
-void World::forEachRunningComponent(Hook hook) {
+void World::forEachRunningComponent(std::uint8_t frameHook, Hook hook) {
     const std::uint64_t newest = nextCreationOrder_ - 1;  // objects created during the phase wait for the next one
     std::uint64_t changesSeen = activeChanges_;
     std::uint64_t lastVisited = 0;
@@ -134,7 +134,7 @@ void World::forEachRunningComponent(Hook hook) {
         if (i >= active_.size() || active_[i]->creationOrder_ > newest) break;
         SceneObject& object = *active_[i];
         lastVisited = object.creationOrder_;
-        if (!object.live_ || !object.activeInHierarchy_) continue;
+        if (!object.live_ || !object.activeInHierarchy_ || (object.idleHooks_ & frameHook)) continue;
         for (std::size_t c = 0; c < object.components_.size(); ++c) {
             Component& component = *object.components_[c];
             if (component.enabled_ && component.started_ && component.live_) hook(component);
@@ -150,16 +150,19 @@ void World::frame(double realSeconds) {
     startPending();                                                               // 2
     while (time_.nextFixedStepDue()) {                                            // 3
         time_.beginFixedStep();
-        forEachRunningComponent([](Component& c) { guardHook(c, "physics step", [&] { c.fixedUpdate(); }); });
+        forEachRunningComponent(Component::FixedUpdateHook,
+                                [](Component& c) { guardHook(c, "physics step", [&] { c.fixedUpdate(); }); });
         forEachSystem([this](WorldSystem& system) { system.physicsStep(*this); });
         scheduler_.resumeFixedStepWaits();
         time_.endFixedStep();
     }
     forEachSystem([this](WorldSystem& system) { system.dispatchInput(*this); });  // 4
-    forEachRunningComponent([](Component& c) { guardHook(c, "update", [&] { c.update(); }); });  // 5
+    forEachRunningComponent(Component::UpdateHook,
+                            [](Component& c) { guardHook(c, "update", [&] { c.update(); }); });  // 5
     scheduler_.resumeFrameWaits();                                                // 6
     forEachSystem([this](WorldSystem& system) { system.animate(*this); });        // 7
-    forEachRunningComponent([](Component& c) { guardHook(c, "late update", [&] { c.lateUpdate(); }); });  // 8
+    forEachRunningComponent(Component::LateUpdateHook,
+                            [](Component& c) { guardHook(c, "late update", [&] { c.lateUpdate(); }); });  // 8
     forEachSystem([this](WorldSystem& system) { system.draw(*this); });           // 9
     scheduler_.resumeEndOfFrameWaits();                                           // 10
     runDestructions();                                                            // 11

@@ -200,7 +200,7 @@ private:
     void destroySystems();
 
     template <class Hook>
-    void forEachRunningComponent(Hook hook);
+    void forEachRunningComponent(std::uint8_t frameHook, Hook hook);
     void awakeAndEnable(Component& component);
     void disable(Component& component);
     // Puts the object in active_, or takes it out, as its activeInHierarchy_ now says.

@@ -75,6 +75,26 @@ TEST_F(FrameOrder, WithinAPhaseObjectsRunInCreationOrderAndComponentsInTheOrderA
                                  "First/B lateUpdate", "Second/A lateUpdate"}));
 }
 
+// The phases pass by objects whose components have no frame hooks; a component added to such an object, or
+// one with hooks beside hookless ones, still runs every hook, in the order of the components.
+TEST_F(FrameOrder, HooksRunOnObjectsWhoseOtherComponentsHaveNone) {
+    SceneObject& hookless = world_.createObject("Hookless");
+    hookless.addComponent<Plain>();
+    SceneObject& mixed = world_.createObject("Mixed");
+    mixed.addComponent<Recorder>();
+    mixed.addComponent<Plain>();
+    frames(2);  // the plain components' empty hooks have all been called
+    hookless.addComponent<Recorder>();
+    mixed.addComponent<Plain>();
+    journal().clear();
+
+    world_.frame(Time::FixedStep);
+
+    EXPECT_EQ(journal(), (Entries{"Hookless.start", "Hookless.fixedUpdate", "Mixed.fixedUpdate", "physics", "input",
+                                  "Hookless.update", "Mixed.update", "animate", "Hookless.lateUpdate",
+                                  "Mixed.lateUpdate", "draw"}));
+}
+
 // A hook that switches objects on or off mid-phase: those further along in creation order are run or passed
 // over as they now are, those already passed wait for the next phase, and objects made now wait for the next.
 TEST_F(FrameOrder, ObjectsSwitchedDuringAPhaseRunAsTheyAreWhenTheirTurnComes) {
