@@ -116,6 +116,7 @@ void Autoplay::setEnabled(bool on) {
     if (on && !enabled_) {
         playStartTime_ = world_.time().time();
         endReported_ = false;
+        fallReported_ = false;
     }
     enabled_ = on;
     intent_ = on ? Intent::Waiting : Intent::Off;
@@ -129,6 +130,7 @@ void Autoplay::step() {
             // A level starts frozen until START: its play, and its report, begin here.
             playStartTime_ = world_.time().time();
             endReported_ = false;
+            fallReported_ = false;
         }
         intent_ = Intent::PressPanel;
         return;
@@ -149,12 +151,16 @@ void Autoplay::step() {
         fighter.object = &object;
         fighter.combat = combat;
     });
-    if (fighter.object && fighter.combat->isDead) reportEnd("lost: the fighter is down");
+    if (fighter.object && fighter.combat->isDead && !endReported_) {
+        reportEnd("lost: the fighter is down");
+        fallReported_ = true;
+    }
     if (!fighter.object || fighter.combat->isDead || world_.time().timeScale() == 0.0f) {
         letGo();
         intent_ = Intent::Waiting;
         return;
     }
+    if (played_.get() != fighter.object) takeUp(*fighter.object);
     fighter.health = fighter.object->getComponent<game::HealthSystem>();
     if (auto* state = fighter.object->getComponent<game::UnitState>()) fighter.state = state->currentState;
     fighter.position = fighter.object->transform().position();
@@ -178,6 +184,28 @@ void Autoplay::step() {
         return;
     }
     intent_ = explore(fighter) ? Intent::Explore : Intent::Waiting;
+}
+
+void Autoplay::takeUp(engine::SceneObject& fighter) {
+    const bool first = !playedAny_;
+    played_ = &fighter;
+    playedAny_ = true;
+    if (fallReported_) {
+        // Revived (the bot may have been switched on while the fighter lay): the level goes on, and its real end
+        // is reported when it comes.
+        endReported_ = false;
+        fallReported_ = false;
+    }
+    if (first) return;  // nothing of another fighter to forget
+    const double now = world_.time().time();
+    lastProgressPosition_ = fighter.transform().position();
+    lastProgressTime_ = now;
+    lastJumpTime_ = lastDetourTime_ = -1.0e9;
+    detourUntil_ = luringUntil_ = 0.0;
+    detourCount_ = 0;
+    chainLeft_ = 0;
+    attacker_ = nullptr;
+    blockThisAttack_ = holdPresses_ = false;
 }
 
 // One line a driver can read: how the level ended for the bot and the game time it played.

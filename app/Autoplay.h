@@ -18,9 +18,12 @@
 //     it (out toward the street's middle, or along the street), then jump, then back off;
 //   - nothing to fight: the girl to free once the waves are beaten, coins lying near, else walk into the next
 //     wave's boundary.
+// A fighter that falls and is revived is a new object: the bot takes it up as it would at its switching on (it
+// forgets the old fighter's stuck watch, detours and chain), and a fall it reported is no longer the level's end.
 // Its choices draw on its own generator, seeded from the run's random source when it is first switched on,
 // so a run with the same seed plays the same way.
 
+#include "engine/core/Handle.h"
 #include "engine/core/Random.h"
 
 #include <glm/glm.hpp>
@@ -99,6 +102,8 @@ private:
     engine::SceneObject* specialButton(std::string_view action) const;
     void attack(const Fighter& fighter, const Target& target);
     void watchForBeingStuck(const Fighter& fighter);
+    // A fighter it has not played yet (the first, or a revived one): starts afresh with it.
+    void takeUp(engine::SceneObject& fighter);
 
     engine::World& world_;
     float blockChance_;
@@ -133,6 +138,10 @@ private:
     // long it took; and whether the level's end has been reported.
     double playStartTime_ = 0.0;
     bool endReported_ = false;
+    bool fallReported_ = false;  // the end reported was the fighter's fall, which a revive takes back
+    // The fighter it plays; a handle, so a revived fighter built where the fallen one's memory was is new.
+    engine::Handle<engine::SceneObject> played_;
+    bool playedAny_ = false;
     // Being stuck: where the fighter stood when it last made progress, and when.
     glm::vec3 lastProgressPosition_{0.0f};
     double lastProgressTime_ = 0.0;

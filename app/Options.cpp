@@ -54,6 +54,13 @@ constexpr std::array flags{
                    o.headless = true;
                    return std::nullopt;
                }},
+    OptionFlag{"--fixed-frames", "",
+               "every frame moves the game by a fixed 1/60 s, in a window too (a scripted window run then plays as "
+               "a headless one does, however loaded the machine)",
+               [](Options& o, std::string_view) -> std::optional<std::string> {
+                   o.fixedFrames = true;
+                   return std::nullopt;
+               }},
     OptionFlag{"--frames", "N", "stop after N frames",
                [](Options& o, std::string_view value) -> std::optional<std::string> {
                    auto frames = parseWholeNumber<std::int64_t>(value);

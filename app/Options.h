@@ -26,6 +26,7 @@ struct WindowSize {
 // Everything the command line can ask of one run. An empty optional means the flag was not given.
 struct Options {
     bool headless = false;                           // no window, null renderer and audio, fixed frame time
+    bool fixedFrames = false;                        // fixed 1/60 s frames in a window too
     std::optional<std::int64_t> frames;              // stop after this many frames; always above 0
     std::optional<std::uint32_t> seed;               // the random seed
     std::optional<std::filesystem::path> saveDir;    // where the progress store lives; never empty

@@ -154,15 +154,17 @@ int Runner::loop(engine::World& world, RunServices& services) const {
             return renderer.screenshot(file) ? std::string{} : "could not write " + file.string();
         });
     }
-    // Headless frames are a fixed 1/60 s. A run that writes a wave file is paced in real time, as the wave
+    // Headless frames are a fixed 1/60 s, and so are a window's with --fixed-frames: its game then moves by the
+    // frame, not by the wall clock, so a script's frame counts and timeouts mean the same game however long a
+    // loaded machine takes to draw a frame. A run that writes a wave file is paced in real time, as the wave
     // writer records in real time; a window is paced by its vsync when that really holds the frames back, and
     // by the pacer's deadlines otherwise.
-    const bool fixedFrames = options_.headless;
+    const bool fixedFrames = options_.headless || options_.fixedFrames;
     SteadyFrameTimer timer;
     FramePacer pacer(HeadlessFrameSeconds, timer);
     VsyncWatch vsync(services.window && services.window->vsyncAccepted(),
                      services.window ? services.window->refreshSeconds() : 0.0);
-    const bool paced = !fixedFrames || options_.audioOut.has_value();
+    const bool paced = !options_.headless || options_.audioOut.has_value();
     bool savedFullscreen = services.window && services.window->fullscreen();
     int exitCode = 0;
     for (std::int64_t frame = 1; !stopRequested_; ++frame) {
@@ -176,7 +178,7 @@ int Runner::loop(engine::World& world, RunServices& services) const {
         }
         const bool vsyncPaced = vsync.paces();
         const double measured = pacer.next(paced && !vsyncPaced);
-        if (!fixedFrames) vsync.frameTook(measured);
+        if (!options_.headless) vsync.frameTook(measured);
         if (vsyncPaced && !vsync.paces())
             engine::log::debug("vsync does not hold the frames back; the runner paces them");
         const double seconds = fixedFrames ? HeadlessFrameSeconds : measured;

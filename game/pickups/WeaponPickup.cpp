@@ -3,12 +3,17 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/core/KeyValueStore.h"
+#include "game/LevelHooks.h"
 #include "game/player/PlayerCombat.h"
 #include "game/progress/GlobalAudioPlayer.h"
 #include "game/progress/ProgressKeys.h"
 #include "game/progress/Selections.h"
 
 namespace game {
+
+void WeaponPickup::onEnable() { LevelHooks::onrespawn.add(this, [this] { onrevive(); }); }
+
+void WeaponPickup::onDisable() { LevelHooks::onrespawn.remove(this); }
 
 void WeaponPickup::start() {
     // A value the menu has not written yet (a level started without the menu) leaves the content's own value,
@@ -19,7 +24,10 @@ void WeaponPickup::start() {
     const std::string durabilityKey = keys::indexed(keys::dura, chosen);
     if (store.hasKey(damageKey)) weapon.damageObject.damage = static_cast<float>(store.getInt(damageKey, 0));
     if (store.hasKey(durabilityKey)) weapon.timesToUse = store.getInt(durabilityKey, 0);
+    onrevive();
+}
 
+void WeaponPickup::onrevive() {
     Players.clear();
     for (engine::SceneObject* player : world().findAllWithTag("Player")) Players.emplace_back(player);
 }

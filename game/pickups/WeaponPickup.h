@@ -4,8 +4,8 @@
 // picks it up ("OnPickup"). Whatever weapon it holds takes the damage and durability of the weapon chosen in
 // the menu when the pickup starts.
 //
-// The fighters it watches are those tagged "Player" when it starts; a fighter created later (a revive) is not
-// seen by pickups that already started.
+// The fighters it watches are those tagged "Player" when it starts and again after every revive, so that the
+// new fighter standing where the old one fell can pick it up too.
 
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
@@ -31,7 +31,8 @@ public:
             .field("pickUpRange", &WeaponPickup::pickUpRange)
             .field("Players", &WeaponPickup::Players)
             .state("playerinRange", &WeaponPickup::playerinRange)
-            .operation("OnPickup", &WeaponPickup::OnPickup);
+            .operation("OnPickup", &WeaponPickup::OnPickup)
+            .operation("onrevive", &WeaponPickup::onrevive);
     }
 
     Weapon weapon;                                       // what the fighter gets
@@ -43,8 +44,13 @@ public:
 
     // The fighter picks the weapon up: effect, sound, hand-over to its PlayerCombat, and the pickup goes.
     void OnPickup(engine::SceneObject* player);
+    // Collects the fighters tagged "Player" again: a revive has put a new one in the level.
+    void onrevive();
 
 protected:
+    // Listens for revives while enabled.
+    void onEnable() override;
+    void onDisable() override;
     // Takes the chosen weapon's damage and durability, and the fighters tagged "Player".
     void start() override;
     // Tells fighters when they come into range or leave it.

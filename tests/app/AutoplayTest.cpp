@@ -204,6 +204,44 @@ TEST_F(AutoplayTest, PicksUpTheWeaponLyingNearWithAPunch) {
     EXPECT_EQ(env.world.find(LayoutWeapon), nullptr);
 }
 
+// Switched on while the fighter lies beaten, the bot waits; the revived fighter, a new object where the old one
+// fell, it plays: it picks up the layout's weapon lying beside it, and a second fall is the level's end again.
+TEST_F(AutoplayTest, SwitchedOnWhileTheFighterLiesItPlaysTheRevivedFighter) {
+    switchOffWaves();
+    Autoplay bot(env.world);
+    bot.setEnabled(true);
+    startLevel(bot);
+    bot.setEnabled(false);
+    const auto downReports = [&] {
+        return std::count_if(env.log.infos.begin(), env.log.infos.end(), [](const std::string& line) {
+            return line.starts_with("autoplay: the level is lost: the fighter is down");
+        });
+    };
+    fighter().getComponent<game::HealthSystem>()->SubstractHealth(10000.0f);
+    ASSERT_TRUE(env.manager().isgamefailed);
+    const engine::Handle<engine::SceneObject> fallen = env.manager().instantiatedPlayer;
+    env.run(0.5);
+    ASSERT_TRUE(fallen);  // still lying there
+    bot.setEnabled(true);
+    play(bot, 0.5);
+    EXPECT_EQ(bot.intent(), Intent::Waiting);
+    EXPECT_EQ(downReports(), 1);
+    ASSERT_TRUE(playUntil(bot, 4.0, [&] { return !fallen; }));
+
+    env.manager().Revive();
+    ASSERT_TRUE(playUntil(bot, 1.0, [&] { return static_cast<bool>(env.manager().instantiatedPlayer); }));
+    auto* combat = fighter().getComponent<game::PlayerCombat>();
+    ASSERT_FALSE(combat->currentWeapon);
+    ASSERT_TRUE(playUntil(bot, 1.0, [&] { return bot.intent() == Intent::FetchWeapon; }));
+    ASSERT_TRUE(playUntil(bot, 5.0, [&] { return combat->currentWeapon.has_value(); }))
+        << "the revived fighter stands at " << fighterAt().x << ", " << fighterAt().z;
+    EXPECT_EQ(env.world.find(LayoutWeapon), nullptr);
+
+    fighter().getComponent<game::HealthSystem>()->SubstractHealth(10000.0f);
+    play(bot, 0.1);
+    EXPECT_EQ(downReports(), 2) << "the revive took the first fall back, so the second is reported";
+}
+
 TEST_F(AutoplayTest, SwitchedOffItLetsGoOfEveryControl) {
     removeLayoutPickups();
     Autoplay bot(env.world);

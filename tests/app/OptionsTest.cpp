@@ -23,6 +23,7 @@ TEST(OptionsTest, ReadsEveryFlagInBothForms) {
     const ValidCase cases[] = {
         {{}, Options{}},
         {{"--headless"}, with([](Options& o) { o.headless = true; })},
+        {{"--fixed-frames"}, with([](Options& o) { o.fixedFrames = true; })},
         {{"--frames", "600"}, with([](Options& o) { o.frames = 600; })},
         {{"--frames=600"}, with([](Options& o) { o.frames = 600; })},
         {{"--frames", "9223372036854775807"}, with([](Options& o) { o.frames = INT64_MAX; })},
@@ -140,7 +141,7 @@ TEST(OptionsTest, HelpDescribesEveryFlagWithItsValue) {
         {"--help", ""},    {"--version", ""},     {"--headless", ""},  {"--frames", "N"},
         {"--seed", "N"},   {"--save-dir", "DIR"}, {"--scene", "NAME"}, {"--script", "FILE"},
         {"--offline", ""}, {"--clock", "\"yyyy/MM/dd HH:mm:ss\""},      {"--quiet", ""},
-        {"--autoplay", ""},
+        {"--autoplay", ""}, {"--fixed-frames", ""},
     };
     for (const auto& [name, valueName] : expected) {
         SCOPED_TRACE(name);

@@ -18,8 +18,11 @@ for entry in "countdown versus-countdown.steps 0.001" "win versus-bout.script 0.
   read -r name steps gold <<< "$entry"
   for size in 1280x720 800x600; do
     picture="$work/versus-$name-$size.png"
-    run=("$binary" --quiet --window "$size" --save-dir "$work/save-$name-$size" --screenshot "$picture"
-         --script "$here/$steps")
+    # Fixed frames and the headless run's seed: the bout is the one the headless script plays, move for move,
+    # whatever the machine's load (with frames of real time, a loaded machine's longer frames leave the
+    # opponent more time between the script's presses, and it may not go down within their count).
+    run=("$binary" --quiet --window "$size" --fixed-frames --seed 1 --save-dir "$work/save-$name-$size"
+         --screenshot "$picture" --script "$here/$steps")
     if command -v xvfb-run >/dev/null; then
       xvfb-run -a -s "-screen 0 ${size}x24" "${run[@]}"
     else

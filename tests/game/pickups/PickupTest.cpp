@@ -164,7 +164,8 @@ TEST_F(PickupScene, AHealthPickupReportsAFighterWithoutHealthAndStillGoes) {
     EXPECT_FALSE(pack);
 }
 
-// Health pickups collect the fighters again when a revive announces the new one; weapon pickups do not.
+// Both kinds of pickup collect the fighters again when a revive announces the new one: the revived fighter can
+// pick up a weapon lying in the level and take a health pack.
 TEST_F(PickupScene, AfterARevive) {
     PlayerCombat& first = spawnFighter();
     WeaponPickup& weapon = spawnWeaponPickup({10.0f, 0.0f, 0.0f});
@@ -178,8 +179,8 @@ TEST_F(PickupScene, AfterARevive) {
     LevelHooks::onrespawn.raise();
     revived.transform().setPosition({10.0f, 0.0f, 0.0f});
     world.frame(engine::Time::FixedStep);
-    EXPECT_FALSE(revived.itemInRange) << "the weapon pickup still watches only the fallen fighter";
-    EXPECT_FALSE(weapon.playerinRange);
+    EXPECT_EQ(revived.itemInRange.get(), &weapon.object()) << "the weapon pickup watches only the fallen fighter";
+    EXPECT_EQ(weapon.playerinRange.get(), &revived.object());
 
     revived.transform().setPosition({-10.0f, 0.0f, 0.0f});
     world.frame(engine::Time::FixedStep);
