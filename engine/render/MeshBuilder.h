@@ -33,8 +33,12 @@ public:
                                    {4, 3, 1}};
     static constexpr int DetailLevels = static_cast<int>(std::size(Cuts));
 
-    // `detail` is clamped to 0..DetailLevels - 1; flat shapes are the same at every level.
-    static MeshData build(const MeshParams& params, int detail = 0);
+    // Whether the mesh will carry a texture. A plain round mesh has no doubled seam and one vertex per pole, as
+    // nothing needs its texture coordinates to wrap; its triangles and outline are the same.
+    enum class Surface { Textured, Plain };
+
+    // `detail` is clamped to 0..DetailLevels - 1; flat shapes are the same at every level and on both surfaces.
+    static MeshData build(const MeshParams& params, int detail = 0, Surface surface = Surface::Textured);
 };
 
 }  // namespace engine
