@@ -18,12 +18,13 @@ GlMeshCache::~GlMeshCache() {
     }
 }
 
-const GlMesh& GlMeshCache::get(const MeshParams& params, int detail) {
+const GlMesh& GlMeshCache::get(const MeshParams& params, int detail, MeshBuilder::Surface surface) {
     const MeshParams normalized = params.normalized();
     const bool flat = normalized.shape == MeshShape::Box || normalized.shape == MeshShape::Plane;
-    const Key key{normalized, flat ? 0 : std::clamp(detail, 0, MeshBuilder::DetailLevels - 1)};
+    const Key key{normalized, flat ? 0 : std::clamp(detail, 0, MeshBuilder::DetailLevels - 1),
+                  flat ? MeshBuilder::Surface::Textured : surface};
     if (auto it = meshes_.find(key); it != meshes_.end()) return it->second;
-    const MeshData data = MeshBuilder::build(key.params, key.detail);
+    const MeshData data = MeshBuilder::build(key.params, key.detail, key.surface);
     GlMesh mesh;
     glGenVertexArrays(1, &mesh.vertexArray);
     glGenBuffers(1, &mesh.vertexBuffer);

@@ -35,25 +35,39 @@ void addBox(MeshData& mesh, glm::vec3 size) {
     addFlatFace(mesh, -z, y, x, -z * h.z, h.y, h.x);
 }
 
-// Rings from the top of the profile to its bottom, each of `segments` + 1 vertices (the seam is doubled so
-// that texture coordinates wrap). Triangles touching a ring of radius 0 (a pole) are left out.
-void addLathe(MeshData& mesh, const std::vector<ProfilePoint>& profile, int segments) {
-    const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+// Rings from the top of the profile to its bottom. Textured, each ring has `segments` + 1 vertices (the seam is
+// doubled so that texture coordinates wrap, and a pole repeats its point with each slice's u); plain, a ring has
+// `segments` vertices and a pole one: on a software GPU the vertex stage runs on the drawing thread, and a small
+// capsule has a third fewer vertices so. Triangles touching a ring of radius 0 (a pole) are left out.
+void addLathe(MeshData& mesh, const std::vector<ProfilePoint>& profile, int segments, bool textured) {
+    const auto slices = static_cast<std::uint32_t>(segments);
+    std::vector<std::uint32_t> ringStart;
+    ringStart.reserve(profile.size());
     for (std::size_t ring = 0; ring < profile.size(); ++ring) {
         const ProfilePoint& p = profile[ring];
-        for (int s = 0; s <= segments; ++s) {
+        ringStart.push_back(static_cast<std::uint32_t>(mesh.vertices.size()));
+        const float v = 1.0f - static_cast<float>(ring) / static_cast<float>(profile.size() - 1);
+        if (!textured && p.radius <= 0.0f) {
+            mesh.vertices.push_back({glm::vec3(0, p.y, 0), glm::vec3(0, p.normal.y < 0.0f ? -1.0f : 1.0f, 0), {0.5f, v}});
+            continue;
+        }
+        const int count = textured ? segments + 1 : segments;
+        for (int s = 0; s < count; ++s) {
             const float angle = glm::two_pi<float>() * static_cast<float>(s) / static_cast<float>(segments);
             const glm::vec3 radial{std::cos(angle), 0.0f, std::sin(angle)};
             const glm::vec3 normal = glm::normalize(radial * p.normal.x + glm::vec3(0, p.normal.y, 0));
-            const glm::vec2 uv{static_cast<float>(s) / static_cast<float>(segments),
-                               1.0f - static_cast<float>(ring) / static_cast<float>(profile.size() - 1)};
-            mesh.vertices.push_back({radial * p.radius + glm::vec3(0, p.y, 0), normal, uv});
+            mesh.vertices.push_back({radial * p.radius + glm::vec3(0, p.y, 0), normal,
+                                     {static_cast<float>(s) / static_cast<float>(segments), v}});
         }
     }
-    const auto stride = static_cast<std::uint32_t>(segments + 1);
-    for (std::uint32_t ring = 0; ring + 1 < profile.size(); ++ring) {
-        for (std::uint32_t s = 0; s < static_cast<std::uint32_t>(segments); ++s) {
-            const std::uint32_t a = first + ring * stride + s, d = a + 1, b = a + stride, c = b + 1;
+    // The vertex of slice `s` on a ring: a collapsed pole has only one, a seamless ring wraps round.
+    auto at = [&](std::size_t ring, std::uint32_t s) {
+        if (!textured && profile[ring].radius <= 0.0f) return ringStart[ring];
+        return ringStart[ring] + (textured ? s : s % slices);
+    };
+    for (std::size_t ring = 0; ring + 1 < profile.size(); ++ring) {
+        for (std::uint32_t s = 0; s < slices; ++s) {
+            const std::uint32_t a = at(ring, s), d = at(ring, s + 1), b = at(ring + 1, s), c = at(ring + 1, s + 1);
             if (profile[ring].radius > 0.0f) mesh.indices.insert(mesh.indices.end(), {a, d, c});
             if (profile[ring + 1].radius > 0.0f) mesh.indices.insert(mesh.indices.end(), {a, c, b});
         }
@@ -116,7 +130,8 @@ MeshParams MeshParams::normalized() const {
     return key;
 }
 
-MeshData MeshBuilder::build(const MeshParams& params, int detail) {
+MeshData MeshBuilder::build(const MeshParams& params, int detail, Surface surface) {
+    const bool textured = surface == Surface::Textured;
     const MeshParams p = params.normalized();
     const auto [segments, sphereRings, capRings] = Cuts[std::clamp(detail, 0, DetailLevels - 1)];
     MeshData mesh;
@@ -129,18 +144,18 @@ MeshData MeshBuilder::build(const MeshParams& params, int detail) {
             break;
         case MeshShape::Sphere:
             addArc(profile, p.radius, 0.0f, pi, sphereRings, 0.0f);
-            addLathe(mesh, profile, segments);
+            addLathe(mesh, profile, segments, textured);
             break;
         case MeshShape::Capsule: {
             const float straight = p.height * 0.5f - p.radius;  // half the length of the cylinder between the caps
             addArc(profile, p.radius, 0.0f, halfPi, capRings, straight);
             addArc(profile, p.radius, halfPi, pi, capRings, -straight);
-            addLathe(mesh, profile, segments);
+            addLathe(mesh, profile, segments, textured);
             break;
         }
         case MeshShape::Cylinder:
             profile = {{p.radius, p.height * 0.5f, {1, 0}}, {p.radius, -p.height * 0.5f, {1, 0}}};
-            addLathe(mesh, profile, segments);
+            addLathe(mesh, profile, segments, textured);
             addDisc(mesh, p.radius, p.height * 0.5f, true, segments);
             addDisc(mesh, p.radius, -p.height * 0.5f, false, segments);
             break;

@@ -1,8 +1,9 @@
 #pragma once
 // Builds the triangle mesh of a primitive shape. Round shapes are made of `RoundSegments` slices around their
 // axis; a sphere has `SphereRings` bands from pole to pole, a capsule `CapRings` bands in each cap. The levels
-// of detail above 0 cut them coarser (`Cuts`), for round meshes too small on screen to show the difference; a
-// capsule's caps keep the angle of the slices at every level.
+// of detail above 0 cut them coarser (`Cuts`), for round meshes too small on screen to show the difference. The
+// steps between levels are small, so each size on screen gets close to the fewest slices it needs; a capsule's
+// cap bands and a sphere's bands are never coarser in angle than the slices, so the slices decide the outline.
 
 #include "engine/render/MeshData.h"
 #include "engine/render/MeshShape.h"
@@ -19,11 +20,25 @@ public:
     struct Cut {
         int segments, sphereRings, capRings;
     };
-    static constexpr Cut Cuts[] = {{RoundSegments, SphereRings, CapRings}, {12, 9, 3}, {8, 6, 2}, {4, 3, 1}};
+    // Finest first; the slices' angle never shrinks from one level to the next.
+    static constexpr Cut Cuts[] = {{RoundSegments, SphereRings, CapRings},
+                                   {14, 11, 4},
+                                   {12, 9, 3},
+                                   {10, 8, 3},
+                                   {9, 7, 3},
+                                   {8, 6, 2},
+                                   {7, 6, 2},
+                                   {6, 5, 2},
+                                   {5, 4, 2},
+                                   {4, 3, 1}};
     static constexpr int DetailLevels = static_cast<int>(std::size(Cuts));
 
-    // `detail` is clamped to 0..DetailLevels - 1; flat shapes are the same at every level.
-    static MeshData build(const MeshParams& params, int detail = 0);
+    // Whether the mesh will carry a texture. A plain round mesh has no doubled seam and one vertex per pole, as
+    // nothing needs its texture coordinates to wrap; its triangles and outline are the same.
+    enum class Surface { Textured, Plain };
+
+    // `detail` is clamped to 0..DetailLevels - 1; flat shapes are the same at every level and on both surfaces.
+    static MeshData build(const MeshParams& params, int detail = 0, Surface surface = Surface::Textured);
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/render/GlTextures.h"
 #include "engine/render/ImageFile.h"
 #include "engine/render/InstanceQueue.h"
+#include "engine/render/MeshBuilder.h"
 #include "engine/render/ParticleBurst.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/RoundDetail.h"
@@ -196,10 +197,13 @@ void Renderer::render(World& world, Camera* camera) {
         // How many pixels a metre spans one metre in front of the camera.
         const float pixelsAtOneMetre = static_cast<float>(size.y) * 0.5f * projection[1][1];
 
-        // The mesh a draw shows with, round ones as finely cut as their size on screen needs; nullptr for one
-        // wholly outside the view.
+        // The mesh a draw shows with, round ones as finely cut as their size on screen needs, and without the
+        // vertices only texture coordinates need when the material has no picture; nullptr for one wholly
+        // outside the view.
         auto meshInView = [&](const MeshDraw& draw) -> const GlMesh* {
-            const GlMesh& full = g.meshes.get(draw.mesh);
+            const MeshBuilder::Surface surface =
+                draw.texture.empty() ? MeshBuilder::Surface::Plain : MeshBuilder::Surface::Textured;
+            const GlMesh& full = g.meshes.get(draw.mesh, 0, surface);
             const BoundingSphere sphere = placeSphere(draw.model, full.bounds);
             if (!frustum.maySee(sphere.centre, sphere.radius)) {
                 ++stats_.culled;
@@ -208,7 +212,7 @@ void Renderer::render(World& world, Camera* camera) {
             if (draw.mesh.shape == MeshShape::Box || draw.mesh.shape == MeshShape::Plane) return &full;
             const float nearest = std::max(glm::distance(sphere.centre, eye) - sphere.radius, 1e-3f);
             const int detail = roundDetailFor(draw.mesh.radius * largestScale(draw.model) * pixelsAtOneMetre / nearest);
-            return detail == 0 ? &full : &g.meshes.get(draw.mesh, detail);
+            return detail == 0 ? &full : &g.meshes.get(draw.mesh, detail, surface);
         };
         auto albedo = [](const MeshDraw& draw) { return glm::vec4(toLinear(glm::vec3(draw.color)), draw.color.a); };
         const glm::vec3 fog = toLinear(glm::vec3(sky));

@@ -7,6 +7,9 @@
 
 #include <glm/gtc/epsilon.hpp>
 
+#include <map>
+#include <utility>
+
 namespace engine {
 namespace {
 
@@ -99,6 +102,47 @@ TEST(MeshBuilder, CoarserLevelsCutRoundShapesAsTheirTableSaysAndStillFaceOutward
         }
     }
     EXPECT_EQ(MeshBuilder::build({MeshShape::Box, {1, 2, 3}, 0, 0}, 3).vertices.size(), 24u) << "flat shapes have one";
+}
+
+// A plain round mesh drops the doubled seam and the repeated poles: fewer vertices, the same triangles in the
+// same places, and a closed surface (every edge shared by exactly two triangles, in opposite directions), which
+// fails if the last slice does not wrap round to the first or a pole fan misses its single vertex.
+TEST(MeshBuilder, PlainRoundMeshesShareTheSeamAndThePolesAndStayClosed) {
+    using Surface = MeshBuilder::Surface;
+    for (int level = 0; level < MeshBuilder::DetailLevels; ++level) {
+        const MeshBuilder::Cut cut = MeshBuilder::Cuts[level];
+        const auto slices = static_cast<std::size_t>(cut.segments);
+        const std::pair<MeshParams, std::size_t> shapes[] = {
+            {{MeshShape::Sphere, {}, 0.75f, 0.0f}, static_cast<std::size_t>(cut.sphereRings - 1) * slices + 2},
+            {{MeshShape::Capsule, {}, 0.5f, 3.0f}, 2 * static_cast<std::size_t>(cut.capRings) * slices + 2}};
+        for (const auto& [params, vertices] : shapes) {
+            const MeshData textured = MeshBuilder::build(params, level, Surface::Textured),
+                           plain = MeshBuilder::build(params, level, Surface::Plain);
+            EXPECT_EQ(plain.vertices.size(), vertices) << "level " << level;
+            ASSERT_EQ(plain.indices.size(), textured.indices.size()) << "level " << level;
+            std::map<std::pair<std::uint32_t, std::uint32_t>, int> edges;  // directed edge -> uses
+            for (std::size_t i = 0; i < plain.indices.size(); i += 3) {
+                for (std::size_t k = 0; k < 3; ++k) {
+                    const glm::vec3 p = plain.vertices[plain.indices[i + k]].position,
+                                    t = textured.vertices[textured.indices[i + k]].position;
+                    ASSERT_TRUE(glm::all(glm::epsilonEqual(p, t, 1e-5f))) << "level " << level << " triangle " << i / 3;
+                    ++edges[{plain.indices[i + k], plain.indices[i + (k + 1) % 3]}];
+                }
+                const MeshVertex &a = plain.vertices[plain.indices[i]], &b = plain.vertices[plain.indices[i + 1]],
+                                 &c = plain.vertices[plain.indices[i + 2]];
+                const glm::vec3 face = glm::cross(b.position - a.position, c.position - a.position);
+                ASSERT_GT(glm::dot(face, a.normal + b.normal + c.normal), 0.0f) << "level " << level;
+                ASSERT_NEAR(glm::length(a.normal), 1.0f, 1e-5f);
+            }
+            for (const auto& [edge, uses] : edges) {
+                ASSERT_EQ(uses, 1) << "level " << level << ": edge " << edge.first << "-" << edge.second;
+                ASSERT_TRUE(edges.contains({edge.second, edge.first}))
+                    << "level " << level << ": edge " << edge.first << "-" << edge.second << " is on a hole";
+            }
+        }
+    }
+    EXPECT_EQ(MeshBuilder::build({MeshShape::Box, {1, 2, 3}, 0, 0}, 0, Surface::Plain).vertices.size(), 24u)
+        << "a box keeps a vertex per face corner for its flat normals";
 }
 
 TEST(MeshBuilder, ACapsuleShorterThanItsCapsIsBuiltAsTheirSphere) {

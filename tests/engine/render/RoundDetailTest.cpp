@@ -20,17 +20,33 @@ float strayPixels(float radiusPixels, int level) {
 TEST(RoundDetail, ChoosesTheCoarsestCutWhoseOutlineStaysWithinAThirdOfAPixel) {
     const struct {
         float radiusPixels;
-        int level;
-    } cases[] = {{0.5f, 3}, {1.1f, 3}, {1.2f, 2}, {4.0f, 2}, {5.0f, 1}, {9.5f, 1}, {10.0f, 0}, {300.0f, 0}};
+        int segments;  // of the cut expected
+    } cases[] = {{0.5f, 4}, {1.1f, 4}, {1.2f, 5}, {4.0f, 8}, {5.0f, 9}, {9.5f, 12}, {10.0f, 14}, {15.0f, 16}, {300.0f, 16}};
     for (const auto& c : cases) {
         const int level = roundDetailFor(c.radiusPixels);
-        EXPECT_EQ(level, c.level) << c.radiusPixels << " px";
+        ASSERT_GE(level, 0);
+        ASSERT_LT(level, MeshBuilder::DetailLevels);
+        EXPECT_EQ(MeshBuilder::Cuts[level].segments, c.segments) << c.radiusPixels << " px";
         if (level > 0) {
             EXPECT_LE(strayPixels(c.radiusPixels, level), 1.0f / 3.0f) << c.radiusPixels << " px";
         }
         if (level + 1 < MeshBuilder::DetailLevels) {
             EXPECT_GT(strayPixels(c.radiusPixels, level + 1), 1.0f / 3.0f) << "a coarser cut would show";
         }
+    }
+}
+
+// The choice walks the table from its coarsest end, which only works while every level is coarser than the one
+// before; and the bands must not be coarser in angle than the slices, or they, not the slices, would set the
+// outline the choice is made for.
+TEST(RoundDetail, EveryLevelIsCoarserThanTheLastAndItsBandsFollowItsSlices) {
+    for (int level = 0; level < MeshBuilder::DetailLevels; ++level) {
+        const MeshBuilder::Cut cut = MeshBuilder::Cuts[level];
+        if (level > 0) {
+            EXPECT_LT(cut.segments, MeshBuilder::Cuts[level - 1].segments) << "level " << level;
+        }
+        EXPECT_GE(2 * cut.sphereRings, cut.segments) << "level " << level << ": a sphere band spans 180 / rings degrees";
+        EXPECT_GE(4 * cut.capRings, cut.segments) << "level " << level << ": a cap band spans 90 / rings degrees";
     }
 }
 
