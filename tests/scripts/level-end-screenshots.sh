@@ -6,26 +6,16 @@
 # size and show its panel. The two sizes run side by side, since a window run follows real time. With a second
 # argument the pictures are kept in that folder, to look at.
 set -euo pipefail
-binary=$1
-keep=${2:-}
-here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-# A window run under the sanitizers sees leaks in the display and GL drivers, not ours.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+source "$(dirname "$0")/window-pictures.sh" "$@"
 
 window() {  # size, steps, the picture at the run's end
   local size=$1 steps=$2 picture=$3
   local run=("$binary" --quiet --window "$size" --save-dir "$work/$size/save-$steps" --screenshot "$picture"
              --script "$here/level-end-$steps.steps")
-  if command -v xvfb-run >/dev/null; then
-    (cd "$work/$size" && xvfb-run -a -s "-screen 0 ${size}x24" "${run[@]}")
-  else
-    (cd "$work/$size" && "${run[@]}")
-  fi
+  (cd "$work/$size" && in_window "$size" "${run[@]}")
 }
 
-pictures() {  # size: the three pictures, as level-PANEL.png in the size's folder
+pictures() {  # size: the four pictures, as level-PANEL.png in the size's folder
   local size=$1
   mkdir -p "$work/$size"
   window "$size" complete level-complete.png
@@ -34,17 +24,7 @@ pictures() {  # size: the three pictures, as level-PANEL.png in the size's folde
   mv "$work/$size/revive.png" "$work/$size/level-revive.png"
 }
 
-pids=()
-for size in 1280x720 800x600; do
-  pictures "$size" >"$work/$size.log" 2>&1 &
-  pids+=($!)
-done
-failed=0
-for pid in "${pids[@]}"; do
-  wait "$pid" || failed=1
-done
-cat "$work"/*.log
-[ "$failed" = 0 ] || { echo "a window run failed"; exit 1; }
+each_size_side_by_side pictures
 
 # panel, the share of the picture that must be gold: three stars are about 1 % of it, the titles and the fail
 # prize a twentieth of that

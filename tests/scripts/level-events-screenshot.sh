@@ -4,37 +4,17 @@
 # picture must show a drawn scene. Under Xvfb when it is installed; otherwise SDL falls back to its offscreen
 # driver. With a folder as second argument the pictures are kept there.
 set -euo pipefail
-binary=$1
-keep=${2:-}
-here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-# A window run under the sanitizers sees leaks in the display and GL drivers, not ours.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+source "$(dirname "$0")/window-pictures.sh" "$@"
 pictures() {  # size: the four pictures in the size's folder
   local size=$1
   mkdir -p "$work/$size"
   local run=("$binary" --quiet --scene 01_Game --window "$size" --frames 12000 --save-dir "$work/$size/save"
              --script "$here/level-events-screenshot.steps")
-  if command -v xvfb-run >/dev/null; then
-    (cd "$work/$size" && xvfb-run -a -s "-screen 0 ${size}x24" "${run[@]}")
-  else
-    (cd "$work/$size" && "${run[@]}")
-  fi
+  (cd "$work/$size" && in_window "$size" "${run[@]}")
 }
 
 # The two sizes side by side, since a window run follows real time.
-pids=()
-for size in 1280x720 800x600; do
-  pictures "$size" >"$work/$size.log" 2>&1 &
-  pids+=($!)
-done
-failed=0
-for pid in "${pids[@]}"; do
-  wait "$pid" || failed=1
-done
-cat "$work"/*.log
-[ "$failed" = 0 ] || { echo "a window run failed"; exit 1; }
+each_size_side_by_side pictures
 for size in 1280x720 800x600; do
   for picture in car-burning car-exploded girl-waiting girl-dancing; do
     python3 "$here/../../tools/check_screenshot.py" "$work/$size/$picture.png"

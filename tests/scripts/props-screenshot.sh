@@ -5,22 +5,12 @@
 # installed; otherwise SDL falls back to its offscreen driver. With a folder as second argument the pictures
 # are kept there.
 set -euo pipefail
-binary=$1
-keep=${2:-}
-here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-# A window run under the sanitizers sees leaks in the display and GL drivers, not ours.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+source "$(dirname "$0")/window-pictures.sh" "$@"
 for size in 1280x720 800x600; do
   mkdir -p "$work/$size"
   run=("$binary" --quiet --scene 01_Game --window "$size" --frames 3000 --save-dir "$work/$size/save"
        --script "$here/props-screenshot.steps")
-  if command -v xvfb-run >/dev/null; then
-    (cd "$work/$size" && xvfb-run -a -s "-screen 0 ${size}x24" "${run[@]}")
-  else
-    (cd "$work/$size" && "${run[@]}")
-  fi
+  (cd "$work/$size" && in_window "$size" "${run[@]}")
   for picture in smash power; do
     python3 "$here/../../tools/check_screenshot.py" "$work/$size/$picture.png"
     if [ -n "$keep" ]; then cp "$work/$size/$picture.png" "$keep/props-$picture-$size.png"; fi

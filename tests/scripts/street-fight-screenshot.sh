@@ -4,22 +4,12 @@
 # installed; otherwise SDL falls back to its offscreen driver. With a folder as second argument the pictures
 # are kept there.
 set -euo pipefail
-binary=$1
-keep=${2:-}
-here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-# A window run under the sanitizers sees leaks in the display and GL drivers, not ours.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+source "$(dirname "$0")/window-pictures.sh" "$@"
 for size in 1280x720 800x600; do
   mkdir -p "$work/$size"
   run=("$binary" --quiet --scene 01_Game --window "$size" --frames 3000 --save-dir "$work/$size/save"
        --script "$here/street-fight-screenshot.steps")
-  if command -v xvfb-run >/dev/null; then
-    (cd "$work/$size" && xvfb-run -a -s "-screen 0 ${size}x24" "${run[@]}")
-  else
-    (cd "$work/$size" && "${run[@]}")
-  fi
+  (cd "$work/$size" && in_window "$size" "${run[@]}")
   python3 "$here/../../tools/check_screenshot.py" "$work/$size/fight.png"
   if [ -n "$keep" ]; then cp "$work/$size/fight.png" "$keep/street-fight-$size.png"; fi
 done

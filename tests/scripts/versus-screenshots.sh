@@ -4,13 +4,7 @@
 # (versus-bout.script). Each picture must have the window's size and show the countdown's or the panel's gold.
 # With a second argument the pictures are kept in that folder, to look at.
 set -euo pipefail
-binary=$1
-keep=${2:-}
-here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-# A window run under the sanitizers sees leaks in the display and GL drivers, not ours.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+source "$(dirname "$0")/window-pictures.sh" "$@"
 
 # picture, its steps, the share of the picture that must be gold (the countdown's figure, the panel's title and
 # prize)
@@ -23,11 +17,7 @@ for entry in "countdown versus-countdown.steps 0.001" "win versus-bout.script 0.
     # opponent more time between the script's presses, and it may not go down within their count).
     run=("$binary" --quiet --window "$size" --fixed-frames --seed 1 --save-dir "$work/save-$name-$size"
          --screenshot "$picture" --script "$here/$steps")
-    if command -v xvfb-run >/dev/null; then
-      xvfb-run -a -s "-screen 0 ${size}x24" "${run[@]}"
-    else
-      "${run[@]}"
-    fi
+    in_window "$size" "${run[@]}"
     python3 "$here/level_end_picture.py" "$picture" "${size%x*}" "${size#*x}" "$gold"
     if [ -n "$keep" ]; then cp "$picture" "$keep/"; fi
   done
