@@ -14,7 +14,10 @@ for size in 1280x720 800x600; do
   shots="${keep:-$work}/$size"
   mkdir -p "$shots" "$work/save-$size"
   sed "s|@SHOTS@|$shots|g" "$here/rewards-screenshots.steps" > "$work/steps-$size.script"
-  "$binary" --quiet --window "$size" --frames 20000 --save-dir "$work/save-$size" --script "$work/steps-$size.script"
+  # Fixed frames and a fixed seed: the wheel's draw is the same every run, and not its free spin, which would
+  # hide the paid spin that the last steps press (a random seed drew it now and then; seed 1 draws it).
+  "$binary" --quiet --window "$size" --fixed-frames --seed 2 --frames 20000 --save-dir "$work/save-$size" \
+    --script "$work/steps-$size.script"
   for picture in "$shots"/*.png; do
     python3 "$here/../../tools/check_screenshot.py" "$picture" 64
   done
