@@ -10,8 +10,9 @@ source "$(dirname "$0")/window-pictures.sh" "$@"
 
 window() {  # size, steps, the picture at the run's end
   local size=$1 steps=$2 picture=$3
-  local run=("$binary" --quiet --window "$size" --save-dir "$work/$size/save-$steps" --screenshot "$picture"
-             --script "$here/level-end-$steps.steps")
+  # Fixed frames and the headless seed: the bot's fight is the headless one, move for move, whatever the load.
+  local run=("$binary" --quiet --window "$size" --fixed-frames --seed 1 --save-dir "$work/$size/save-$steps"
+             --screenshot "$picture" --script "$here/level-end-$steps.steps")
   (cd "$work/$size" && in_window "$size" "${run[@]}")
 }
 

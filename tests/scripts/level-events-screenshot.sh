@@ -8,8 +8,9 @@ source "$(dirname "$0")/window-pictures.sh" "$@"
 pictures() {  # size: the four pictures in the size's folder
   local size=$1
   mkdir -p "$work/$size"
-  local run=("$binary" --quiet --scene 01_Game --window "$size" --frames 12000 --save-dir "$work/$size/save"
-             --script "$here/level-events-screenshot.steps")
+  # Fixed frames and the headless seed: the bot's fight is the headless one, move for move, whatever the load.
+  local run=("$binary" --quiet --scene 01_Game --window "$size" --fixed-frames --seed 1 --frames 12000
+             --save-dir "$work/$size/save" --script "$here/level-events-screenshot.steps")
   (cd "$work/$size" && in_window "$size" "${run[@]}")
 }
 
