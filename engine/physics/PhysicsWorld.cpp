@@ -157,9 +157,14 @@ Rigidbody* PhysicsWorld::attachedRigidbody(const ColliderBinding& binding) {
 }
 
 RigidbodyBinding* PhysicsWorld::ownerOf(const Collider& collider) const {
-    for (const SceneObject* object = &collider.object(); object; object = object->parent())
-        for (Rigidbody* rigidbody : object->getComponents<Rigidbody>())
-            if (rigidbody->binding_) return rigidbody->binding_;
+    // Asked for every collider as it is placed or its owners change: visited in place, no list built.
+    for (const SceneObject* object = &collider.object(); object; object = object->parent()) {
+        RigidbodyBinding* owner = nullptr;
+        object->forEachComponent<Rigidbody>([&owner](Rigidbody& rigidbody) {
+            if (!owner) owner = rigidbody.binding_;
+        });
+        if (owner) return owner;
+    }
     return nullptr;
 }
 
