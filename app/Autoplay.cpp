@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <iterator>
 #include <limits>
+#include <utility>
 #include <string>
 
 namespace app {
@@ -86,6 +87,24 @@ void forEachActiveObject(const engine::World& world, Visit&& visit) {
 }
 
 glm::vec3 flat(glm::vec3 v) { return {v.x, 0.0f, v.z}; }
+
+// The enabled pickup of type T nearest to `from` on the street's plane and nearer than `within`, with its
+// distance; nullptr when there is none.
+template <class T>
+std::pair<const T*, float> nearestEnabled(const engine::World& world, glm::vec3 from, float within) {
+    const T* nearest = nullptr;
+    float nearestDistance = within;
+    forEachActiveObject(world, [&](engine::SceneObject& object) {
+        const auto* pickup = object.getComponent<T>();
+        if (!pickup || !pickup->enabled()) return;
+        const float distance = glm::length(flat(object.transform().position() - from));
+        if (distance < nearestDistance) {
+            nearest = pickup;
+            nearestDistance = distance;
+        }
+    });
+    return {nearest, nearestDistance};
+}
 
 }  // namespace
 
@@ -286,17 +305,8 @@ bool Autoplay::fetchHealth(const Fighter& fighter) {
     if (!fighter.health || fighter.health->MaxHp <= 0.0f ||
         fighter.health->CurrentHp >= HurtShare * fighter.health->MaxHp)
         return false;
-    const game::HealthPickup* nearest = nullptr;
-    float nearestDistance = std::numeric_limits<float>::max();
-    forEachActiveObject(world_, [&](engine::SceneObject& object) {
-        const auto* pickup = object.getComponent<game::HealthPickup>();
-        if (!pickup || !pickup->enabled()) return;
-        const float distance = glm::length(flat(object.transform().position() - fighter.position));
-        if (distance < nearestDistance) {
-            nearest = pickup;
-            nearestDistance = distance;
-        }
-    });
+    const auto [nearest, nearestDistance] =
+        nearestEnabled<game::HealthPickup>(world_, fighter.position, std::numeric_limits<float>::max());
     if (!nearest) return false;
     setHoldingDefend(false);
     // The pack is taken by walking over it.
@@ -317,17 +327,7 @@ bool Autoplay::fetchWeapon(const Fighter& fighter) {
         }
         return true;
     }
-    const game::WeaponPickup* nearest = nullptr;
-    float nearestDistance = WeaponNear;
-    forEachActiveObject(world_, [&](engine::SceneObject& object) {
-        const auto* pickup = object.getComponent<game::WeaponPickup>();
-        if (!pickup || !pickup->enabled()) return;
-        const float distance = glm::length(flat(object.transform().position() - fighter.position));
-        if (distance < nearestDistance) {
-            nearest = pickup;
-            nearestDistance = distance;
-        }
-    });
+    const game::WeaponPickup* nearest = nearestEnabled<game::WeaponPickup>(world_, fighter.position, WeaponNear).first;
     if (!nearest) return false;
     setHoldingDefend(false);
     walkTo(fighter, nearest->object().transform().position(), 0.3f, 0.3f);
