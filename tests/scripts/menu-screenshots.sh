@@ -1,23 +1,8 @@
 #!/usr/bin/env bash
-# The menu drawn in a window at 1280x720 and at 800x600 (SDL's offscreen driver when there is no display):
-# menu-screenshots.steps walks a fresh save through every panel and pictures each; every picture must show a
-# drawn scene. With a folder as the second argument the pictures are kept there (for looking at them).
+# The menu drawn in a window at 1280x720 and at 800x600 (under Xvfb when it is installed, else SDL's offscreen
+# driver): menu-screenshots.steps walks a fresh save through every panel and pictures each; every picture must
+# show a drawn scene. With a folder as the second argument the pictures are kept there (for looking at them).
 set -euo pipefail
-binary=$1
-here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-keep=${2:-}
-# A window run under the sanitizers sees leaks in the display and GL drivers, not ours.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
-for size in 1280x720 800x600; do
-  shots="${keep:-$work}/$size"
-  mkdir -p "$shots" "$work/save-$size"
-  sed "s|@SHOTS@|$shots|g" "$here/menu-screenshots.steps" > "$work/steps-$size.script"
-  "$binary" --quiet --window "$size" --frames 20000 --save-dir "$work/save-$size" --script "$work/steps-$size.script"
-  for picture in "$shots"/*.png; do
-    python3 "$here/../../tools/check_screenshot.py" "$picture" 64
-  done
-  count=$(ls "$shots"/*.png | wc -l)
-  [ "$count" -ge 12 ] || { echo "only $count pictures at $size"; exit 1; }
-done
+source "$(dirname "$0")/window-pictures.sh" "$@"
+menu_pictures() { pictures_by_steps "$1" menu-screenshots.steps 12; }
+each_size_side_by_side menu_pictures

@@ -1,9 +1,7 @@
 #!/usr/bin/env bash
 # What the shop run left in the save: 100 coins, fighter 0's first damage step, the pipe owned, no hammer.
 set -euo pipefail
-db="$1/progress.db"
-value() { sqlite3 "$db" "select value from progress where key='$1'"; }
-check() { [ "$(value "$1")" = "$2" ] || { echo "$1 in $db: '$(value "$1")', expected '$2'"; exit 1; }; }
+source "$(dirname "${BASH_SOURCE[0]}")/save-values.sh"
 check coins 100
 check Playerdamage0 1
 check Playerdmglevel0 4.5

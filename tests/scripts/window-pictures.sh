@@ -35,3 +35,21 @@ each_size_side_by_side() {
   cat "$work"/*.log
   [ "$failed" = 0 ] || { echo "a window run failed"; return 1; }
 }
+
+# pictures_by_steps SIZE STEPS MINIMUM [GAME-ARGUMENT...]: a window run of SIZE on a fresh save, playing the
+# steps file STEPS (its @SHOTS@ stands for the folder its pictures go to); every picture must show a drawn
+# scene, and there must be at least MINIMUM of them. The pictures go to KEEP-FOLDER/SIZE when it is given.
+pictures_by_steps() {
+  local size=$1 steps=$2 minimum=$3 picture count
+  shift 3
+  local shots="${keep:-$work}/$size"
+  mkdir -p "$shots" "$work/save-$size"
+  sed "s|@SHOTS@|$shots|g" "$here/$steps" > "$work/steps-$size.script"
+  in_window "$size" "$binary" --quiet --window "$size" --frames 20000 --save-dir "$work/save-$size" "$@" \
+    --script "$work/steps-$size.script"
+  for picture in "$shots"/*.png; do
+    python3 "$here/../../tools/check_screenshot.py" "$picture" 64
+  done
+  count=$(ls "$shots"/*.png | wc -l)
+  [ "$count" -ge "$minimum" ] || { echo "only $count pictures at $size"; return 1; }
+}
