@@ -49,6 +49,7 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPose) {
         transform_.setRotation(rotation);
     }
     if (live_) {
+        world_->fileRoot(*this);
         world_->noteTreeChange();
         world_->refreshActivation(*this);
     }

@@ -46,6 +46,7 @@ World::~World() {
     for (auto& object : objects_)
         if (object->live_ && !object->parent_) destroyNow(*object);
     objects_.clear();
+    roots_.clear();
     tagged_.clear();
     active_.clear();
     destroySystems();
@@ -243,6 +244,8 @@ void World::adopt(std::vector<std::unique_ptr<SceneObject>> tree, SceneObject* p
         if (parent) {
             root->parent_ = parent;
             parent->children_.push_back(root);
+        } else {
+            roots_.push_back(root);  // the newest objects: the list stays in creation order
         }
         refreshActivation(*root);
     }
@@ -373,6 +376,7 @@ void World::destroyNow(SceneObject& object) {
     if (object.parent_) std::erase(object.parent_->children_, &object);
     object.parent_ = nullptr;
     object.live_ = false;
+    fileRoot(object);  // out of the roots, if it was one
     tagged_.remove(object, object.tag_);
     noteTreeChange();
     object.anchor_->target = nullptr;
@@ -391,8 +395,8 @@ void World::destroyNow(Component& component) {
 
 void World::destroySceneObjects() {
     std::vector<SceneObject*> doomed;
-    for (auto& object : objects_)
-        if (object->live_ && !object->parent_ && !object->survivesLoad_) doomed.push_back(object.get());
+    for (SceneObject* root : roots_)
+        if (!root->survivesLoad_) doomed.push_back(root);
     for (SceneObject* object : doomed) destroyNow(*object);
     compactObjects();
 }
@@ -432,14 +436,13 @@ SceneObject* World::find(std::string_view pathOrName) const {
     // By path: the first object in creation order whose path() is the text, found by walking down from the
     // roots along the path's names instead of building every object's path.
     SceneObject* best = nullptr;
-    for (const auto& root : objects_) {
-        if (!root->live_ || root->parent_) continue;
+    for (SceneObject* root : roots_) {
         const std::string& name = root->name();
         if (pathOrName.size() < name.size() + 1 || pathOrName[0] != '/' ||
             pathOrName.compare(1, name.size(), name) != 0)
             continue;
         const std::string_view after = pathOrName.substr(name.size() + 1);
-        SceneObject* found = after.empty() ? root.get() : earliestAlong(*root, after);
+        SceneObject* found = after.empty() ? root : earliestAlong(*root, after);
         if (found && (!best || found->creationOrder() < best->creationOrder())) best = found;
     }
     return best;
@@ -465,11 +468,17 @@ std::vector<SceneObject*> World::findAllWithTag(std::string_view tag) const {
     return found;
 }
 
-std::vector<SceneObject*> World::roots() const {
-    std::vector<SceneObject*> result;
-    for (const auto& object : objects_)
-        if (object->live_ && !object->parent_) result.push_back(object.get());
-    return result;
+std::vector<SceneObject*> World::roots() const { return roots_; }
+
+void World::fileRoot(SceneObject& object) {
+    const auto byOrder = [](const SceneObject* o, std::uint64_t order) { return o->creationOrder_ < order; };
+    const auto place = std::lower_bound(roots_.begin(), roots_.end(), object.creationOrder_, byOrder);
+    const bool filed = place != roots_.end() && *place == &object;
+    if (object.live_ && !object.parent_) {
+        if (!filed) roots_.insert(place, &object);
+    } else if (filed) {
+        roots_.erase(place);
+    }
 }
 
 std::size_t World::objectCount() const {

@@ -114,7 +114,8 @@ public:
     T* findObjectOfType() const;
     // Live root objects in creation order.
     std::vector<SceneObject*> roots() const;
-    // Calls visit(SceneObject&) for each root roots() would list, without building the list.
+    // Calls visit(SceneObject&) for each root roots() would list, without building the list. Roots made during
+    // the visit are not visited; one that stops being a root during it may make the visit pass over the next.
     template <class Visit>
     void forEachRoot(Visit&& visit) const;
     std::size_t objectCount() const;
@@ -173,6 +174,8 @@ public:
     void noteTreeChange();
     // Gives a live object another tag and refiles it.
     void retag(SceneObject& object, std::string tag);
+    // Files a live object among the roots, or takes it out, as its parent now says (after a move).
+    void fileRoot(SceneObject& object);
 
 private:
     struct PendingDestroy {
@@ -227,6 +230,8 @@ private:
 
     InputState input_;
     std::vector<std::unique_ptr<SceneObject>> objects_;  // live objects in creation order
+    // The live roots in creation order: lookups by path and walks of the tree start here, not at every object.
+    std::vector<SceneObject*> roots_;
     TaggedObjects tagged_;                               // the same, by tag
     // The live objects active in the hierarchy, in creation order: the frame's phases visit these, not every
     // object (a level holds many hidden layouts). activeChanges_ counts the changes, so a visit knows when a
@@ -286,11 +291,8 @@ void World::forEachWithTag(std::string_view tag, Visit&& visit) const {
 
 template <class Visit>
 void World::forEachRoot(Visit&& visit) const {
-    const std::size_t count = objects_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        SceneObject& object = *objects_[i];
-        if (object.isLive() && !object.parent()) visit(object);
-    }
+    const std::size_t count = roots_.size();  // roots made during the visit wait for the next one
+    for (std::size_t i = 0; i < count && i < roots_.size(); ++i) visit(*roots_[i]);
 }
 
 template <class T>
