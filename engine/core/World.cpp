@@ -24,7 +24,28 @@ namespace {
 std::atomic<std::uint64_t> lastTreeVersion{0};
 }  // namespace
 
-void World::noteTreeChange() { treeVersion_ = ++lastTreeVersion; }
+void World::noteTreeChange() { treeVersion_ = viewTreeVersion_ = ++lastTreeVersion; }
+
+namespace {
+
+bool holdsViewAtOrAbove(const SceneObject& object) {
+    for (const SceneObject* o = &object; o; o = o->parent())
+        if (o->holdsViewRoot()) return true;
+    return false;
+}
+
+bool holdsViewBelow(const SceneObject& object) {
+    for (const SceneObject* child : object.children())
+        if (child->holdsViewRoot() || holdsViewBelow(*child)) return true;
+    return false;
+}
+
+}  // namespace
+
+void World::noteTreeChange(const SceneObject& at, bool wholeSubtree) {
+    treeVersion_ = ++lastTreeVersion;
+    if (holdsViewAtOrAbove(at) || (wholeSubtree && holdsViewBelow(at))) viewTreeVersion_ = treeVersion_;
+}
 
 World::World(std::filesystem::path contentDir)
     : scheduler_(time_),
@@ -239,7 +260,6 @@ void World::adopt(std::vector<std::unique_ptr<SceneObject>> tree, SceneObject* p
         if (!object->parent_) roots.push_back(object.get());
         objects_.push_back(std::move(object));
     }
-    noteTreeChange();
     for (SceneObject* root : roots) {
         if (parent) {
             root->parent_ = parent;
@@ -247,6 +267,8 @@ void World::adopt(std::vector<std::unique_ptr<SceneObject>> tree, SceneObject* p
         } else {
             roots_.push_back(root);  // the newest objects: the list stays in creation order
         }
+        // A view shows only objects active in the hierarchy: each one switching on below notes itself.
+        noteTreeChange(*root, false);
         refreshActivation(*root);
     }
 }
@@ -255,7 +277,7 @@ void World::refreshActivation(SceneObject& object) {
     const bool active = object.live_ && object.activeSelf_ && (!object.parent_ || object.parent_->activeInHierarchy_);
     if (active == object.activeInHierarchy_) return;
     object.activeInHierarchy_ = active;
-    noteTreeChange();
+    noteTreeChange(object, false);  // the children whose activation flips follow, each noting its own
     fileActivation(object);
     for (std::size_t c = 0; c < object.components_.size(); ++c) {
         Component& component = *object.components_[c];
@@ -281,7 +303,7 @@ void World::fileActivation(SceneObject& object) {
 }
 
 void World::attachComponent(Component& component) {
-    noteTreeChange();
+    noteTreeChange(*component.object_, false);
     if (component.object_->live_ && component.object_->activeInHierarchy_) awakeAndEnable(component);
 }
 
@@ -294,7 +316,7 @@ void World::awakeAndEnable(Component& component) {
     }
     if (component.enabled_ && !component.live_) {
         component.live_ = true;
-        noteTreeChange();
+        noteTreeChange(*component.object_, false);
         guardHook(component, "enable", [&] { component.onEnable(); });
         if (!component.started_) pendingStart_.emplace_back(&component);
     }
@@ -303,7 +325,7 @@ void World::awakeAndEnable(Component& component) {
 void World::disable(Component& component) {
     if (!component.live_) return;
     component.live_ = false;
-    noteTreeChange();
+    noteTreeChange(*component.object_, false);
     guardHook(component, "disable", [&] { component.onDisable(); });
 }
 
@@ -322,7 +344,7 @@ void World::destroy(SceneObject& object, float delaySeconds) {
     if (!object.live_) return;
     if (delaySeconds <= 0.0f) {
         object.destroyPending_ = true;
-        noteTreeChange();
+        noteTreeChange(object, true);  // a view leaves out the whole branch
     }
     pendingDestroy_.push_back({Handle<SceneObject>(&object), {}, time_.time() + std::max(delaySeconds, 0.0f)});
 }
@@ -330,7 +352,7 @@ void World::destroy(SceneObject& object, float delaySeconds) {
 void World::destroy(Component& component, float delaySeconds) {
     if (delaySeconds <= 0.0f) {
         component.destroyPending_ = true;
-        noteTreeChange();
+        noteTreeChange(*component.object_, false);
     }
     pendingDestroy_.push_back({{}, Handle<Component>(&component), time_.time() + std::max(delaySeconds, 0.0f)});
 }
@@ -373,12 +395,13 @@ void World::destroyNow(SceneObject& object) {
         if (component->awoken_) guardHook(*component, "destroy", [&] { component->onDestroy(); });
         component->anchor_->target = nullptr;
     }
+    // A view holds only objects shown when it looked: the deactivation above has noted those already.
+    noteTreeChange(object, false);
     if (object.parent_) std::erase(object.parent_->children_, &object);
     object.parent_ = nullptr;
     object.live_ = false;
     fileRoot(object);  // out of the roots, if it was one
     tagged_.remove(object, object.tag_);
-    noteTreeChange();
     object.anchor_->target = nullptr;
     needsCompaction_ = true;
 }
@@ -390,7 +413,7 @@ void World::destroyNow(Component& component) {
     if (component.awoken_) guardHook(component, "destroy", [&] { component.onDestroy(); });
     component.anchor_->target = nullptr;
     std::erase_if(object.components_, [&](const auto& c) { return c.get() == &component; });
-    noteTreeChange();
+    noteTreeChange(object, false);  // a view may hold the component (a rectangle) even when it was disabled
 }
 
 void World::destroySceneObjects() {

@@ -124,6 +124,11 @@ public:
     // destroyed, enabled or disabled. Views of the tree (the user interface's elements) retake themselves only
     // when it moved. Transforms and other fields do not count.
     std::uint64_t treeVersion() const { return treeVersion_; }
+    // The same for the parts of the tree a view shows: it changes with every change treeVersion counts that
+    // happens in or below an object holding a component that roots a view (Component::rootsView: a canvas), or
+    // that makes such an object live, shown, hidden, moved or destroyed. The user interface retakes its elements
+    // only when this moved, so effects and enemies coming and going elsewhere cost it nothing.
+    std::uint64_t viewTreeVersion() const { return viewTreeVersion_; }
 
     // --- services ---
     Time& time() { return time_; }
@@ -171,7 +176,11 @@ public:
     void refreshActivation(SceneObject& object);
     void attachComponent(Component& component);
     void disableComponent(Component& component) { disable(component); }
+    // A change to the tree anywhere: both versions move.
     void noteTreeChange();
+    // A change at `at` (and, with `wholeSubtree`, at everything below it): the view version moves only when the
+    // change reaches a view.
+    void noteTreeChange(const SceneObject& at, bool wholeSubtree);
     // Gives a live object another tag and refiles it.
     void retag(SceneObject& object, std::string tag);
     // Files a live object among the roots, or takes it out, as its parent now says (after a move).
@@ -240,6 +249,7 @@ private:
     std::uint64_t activeChanges_ = 0;
     std::uint64_t nextCreationOrder_ = 1;
     std::uint64_t treeVersion_ = 0;
+    std::uint64_t viewTreeVersion_ = 0;
     std::vector<Handle<Component>> pendingStart_;
     std::vector<PendingDestroy> pendingDestroy_;
     std::vector<SystemSlot> systems_;  // in the order added
