@@ -117,7 +117,9 @@ Component* SceneObject::attach(std::unique_ptr<Component> component, const TypeI
 void SceneObject::refreshIdleHooks() {
     std::uint8_t idle = Component::FixedUpdateHook | Component::UpdateHook | Component::LateUpdateHook;
     for (const auto& component : components_) idle &= component->idleHooks_;
+    if (idle == idleHooks_) return;
     idleHooks_ = idle;
+    world_->noteIdleHooks(*this);
 }
 
 Component* SceneObject::getComponent(std::string_view typeName) const {

@@ -150,13 +150,14 @@ void World::forEachRunningComponent(std::uint8_t frameHook, Hook hook) {
             changesSeen = activeChanges_;
             i = static_cast<std::size_t>(
                 std::upper_bound(active_.begin(), active_.end(), lastVisited,
-                                 [](std::uint64_t order, const SceneObject* o) { return order < o->creationOrder_; }) -
+                                 [](std::uint64_t order, const ActiveEntry& e) { return order < e.creationOrder; }) -
                 active_.begin());
         }
-        if (i >= active_.size() || active_[i]->creationOrder_ > newest) break;
-        SceneObject& object = *active_[i];
-        lastVisited = object.creationOrder_;
-        if (!object.live_ || !object.activeInHierarchy_ || (object.idleHooks_ & frameHook)) continue;
+        if (i >= active_.size() || active_[i].creationOrder > newest) break;
+        lastVisited = active_[i].creationOrder;
+        if (active_[i].idleHooks & frameHook) continue;  // passed by without reaching into the object
+        SceneObject& object = *active_[i].object;
+        if (!object.live_ || !object.activeInHierarchy_) continue;
         for (std::size_t c = 0; c < object.components_.size(); ++c) {
             Component& component = *object.components_[c];
             if (component.enabled_ && component.started_ && component.live_) hook(component);
@@ -292,14 +293,23 @@ void World::refreshActivation(SceneObject& object) {
     for (std::size_t i = 0; i < object.children_.size(); ++i) refreshActivation(*object.children_[i]);
 }
 
+namespace {
+constexpr auto entryBefore = [](const auto& entry, std::uint64_t order) { return entry.creationOrder < order; };
+}  // namespace
+
 void World::fileActivation(SceneObject& object) {
-    const auto byOrder = [](const SceneObject* o, std::uint64_t order) { return o->creationOrder_ < order; };
-    const auto place = std::lower_bound(active_.begin(), active_.end(), object.creationOrder_, byOrder);
+    const auto place = std::lower_bound(active_.begin(), active_.end(), object.creationOrder_, entryBefore);
     if (object.activeInHierarchy_)
-        active_.insert(place, &object);  // nearly always at the end: the newest object
-    else if (place != active_.end() && *place == &object)
+        active_.insert(place, {&object, object.creationOrder_, object.idleHooks_});  // nearly always at the end
+    else if (place != active_.end() && place->object == &object)
         active_.erase(place);
     ++activeChanges_;
+}
+
+void World::noteIdleHooks(SceneObject& object) {
+    if (!object.live_ || !object.activeInHierarchy_) return;  // filed with its hooks when it is switched on
+    const auto place = std::lower_bound(active_.begin(), active_.end(), object.creationOrder_, entryBefore);
+    if (place != active_.end() && place->object == &object) place->idleHooks = object.idleHooks_;
 }
 
 void World::attachComponent(Component& component) {

@@ -181,6 +181,8 @@ public:
     // A change at `at` (and, with `wholeSubtree`, at everything below it): the view version moves only when the
     // change reaches a view.
     void noteTreeChange(const SceneObject& at, bool wholeSubtree);
+    // The object's idle hooks changed (see SceneObject::idleHooks_).
+    void noteIdleHooks(SceneObject& object);
     // Gives a live object another tag and refiles it.
     void retag(SceneObject& object, std::string tag);
     // Files a live object among the roots, or takes it out, as its parent now says (after a move).
@@ -245,7 +247,14 @@ private:
     // The live objects active in the hierarchy, in creation order: the frame's phases visit these, not every
     // object (a level holds many hidden layouts). activeChanges_ counts the changes, so a visit knows when a
     // hook switched objects on or off and finds its place again.
-    std::vector<SceneObject*> active_;
+    // Each entry keeps a copy of the object's creation order and idle hooks, so that a phase passes over the
+    // objects it has nothing to call on without reaching into each of them (a cache miss apiece).
+    struct ActiveEntry {
+        SceneObject* object;
+        std::uint64_t creationOrder;
+        std::uint8_t idleHooks;
+    };
+    std::vector<ActiveEntry> active_;
     std::uint64_t activeChanges_ = 0;
     std::uint64_t nextCreationOrder_ = 1;
     std::uint64_t treeVersion_ = 0;
