@@ -121,8 +121,8 @@ public:
     std::size_t objectCount() const;
     // Changes whenever the shape of the live tree may have changed: an object made live, destroyed, marked for
     // destruction, activated or deactivated in the hierarchy, or moved to another parent; a component added,
-    // destroyed, enabled or disabled. Views of the tree (the user interface's elements) retake themselves only
-    // when it moved. Transforms and other fields do not count.
+    // destroyed, enabled or disabled. Views of the tree retake themselves only when it moved (or, for the user
+    // interface, when viewTreeVersion moved). Transforms, names and other fields do not count.
     std::uint64_t treeVersion() const { return treeVersion_; }
     // The same for the parts of the tree a view shows: it changes with every change treeVersion counts that
     // happens in or below an object holding a component that roots a view (Component::rootsView: a canvas), or
