@@ -184,6 +184,7 @@ void Autoplay::step() {
     if (auto* state = fighter.object->getComponent<game::UnitState>()) fighter.state = state->currentState;
     fighter.position = fighter.object->transform().position();
 
+    lookAtEnemies();
     if (defend(fighter)) {
         intent_ = Intent::Defend;
         return;
@@ -238,29 +239,32 @@ void Autoplay::reportEnd(std::string_view how) {
 
 // --- what the bot looks for ---
 
-Autoplay::Target Autoplay::nearestEnemy(glm::vec3 from) const {
-    Target best;
-    best.distance = std::numeric_limits<float>::max();
-    world_.forEachWithTag("Enemy", [&](engine::SceneObject& object) {
+void Autoplay::lookAtEnemies() {
+    enemies_.clear();  // keeps its room: no allocation once the largest fight has been seen
+    world_.forEachWithTag("Enemy", [this](engine::SceneObject& object) {
         if (object.isDestroyPending()) return;
         const auto* actions = object.getComponent<game::EnemyActions>();
         if (!actions || actions->isDead) return;
-        const auto* health = object.getComponent<game::HealthSystem>();
-        if (health && health->isDead()) return;
-        const glm::vec3 position = object.transform().position();
-        const float distance = glm::length(flat(position - from));
-        if (distance < best.distance) best = {&object, position, distance};
+        enemies_.push_back({&object, actions, object.getComponent<game::HealthSystem>()});
     });
+}
+
+Autoplay::Target Autoplay::nearestEnemy(glm::vec3 from) const {
+    Target best;
+    best.distance = std::numeric_limits<float>::max();
+    for (const SeenEnemy& enemy : enemies_) {
+        if (enemy.health && enemy.health->isDead()) continue;
+        const glm::vec3 position = enemy.object->transform().position();
+        const float distance = glm::length(flat(position - from));
+        if (distance < best.distance) best = {enemy.object, position, distance};
+    }
     return best;
 }
 
 int Autoplay::enemiesWithin(glm::vec3 from, float distance) const {
     int count = 0;
-    world_.forEachWithTag("Enemy", [&](engine::SceneObject& object) {
-        if (object.isDestroyPending()) return;
-        const auto* actions = object.getComponent<game::EnemyActions>();
-        if (actions && !actions->isDead && glm::length(flat(object.transform().position() - from)) <= distance) ++count;
-    });
+    for (const SeenEnemy& enemy : enemies_)
+        if (glm::length(flat(enemy.object->transform().position() - from)) <= distance) ++count;
     return count;
 }
 
@@ -290,9 +294,21 @@ bool Autoplay::isDestructionMode() const { return world_.store().getInt("ModetoP
 
 // --- the decisions ---
 
+engine::SceneObject* Autoplay::waitingPanelButton(std::size_t index) {
+    // A control found by path stays the one found while nothing in or around the interface's canvases joins,
+    // leaves or moves; the controls are looked at every frame, so they are not looked up every frame.
+    static_assert(std::size(WaitingPanelButtons) == WaitingPanelButtonCount);
+    if (waitingButtonsFoundAt_ != world_.viewTreeVersion()) {
+        waitingButtonsFoundAt_ = world_.viewTreeVersion();
+        for (std::size_t i = 0; i < std::size(WaitingPanelButtons); ++i)
+            waitingButtons_[i] = world_.find(WaitingPanelButtons[i]);
+    }
+    return waitingButtons_[index].get();
+}
+
 std::optional<std::size_t> Autoplay::pressWaitingPanel() {
     for (std::size_t i = 0; i < std::size(WaitingPanelButtons); ++i) {
-        engine::SceneObject* button = world_.find(WaitingPanelButtons[i]);
+        engine::SceneObject* button = waitingPanelButton(i);
         if (button && button->activeInHierarchy() && tapScreenControl(button)) {
             letGo();
             return i;
@@ -341,17 +357,16 @@ bool Autoplay::defend(const Fighter& fighter) {
     const engine::SceneObject* threat = nullptr;
     bool behind = false;
     const bool facesPlusX = fighter.combat->currentDirection == game::DIRECTION::Left;  // Left is +x
-    world_.forEachWithTag("Enemy", [&](engine::SceneObject& object) {
-        if ((threat && !behind) || object.isDestroyPending()) return;
-        const auto* actions = object.getComponent<game::EnemyActions>();
-        if (!actions || actions->isDead || actions->enemyState != game::UNITSTATE::ATTACK) return;
-        const glm::vec3 offset = object.transform().position() - fighter.position;
-        if (std::abs(offset.x) > DefendWithin || std::abs(offset.z) > DefendDepth) return;
+    for (const SeenEnemy& enemy : enemies_) {
+        if (threat && !behind) break;
+        if (enemy.actions->enemyState != game::UNITSTATE::ATTACK) continue;
+        const glm::vec3 offset = enemy.object->transform().position() - fighter.position;
+        if (std::abs(offset.x) > DefendWithin || std::abs(offset.z) > DefendDepth) continue;
         const bool fromBehind = (offset.x > 0.0f) != facesPlusX;
-        if (threat && fromBehind) return;
-        threat = &object;
+        if (threat && fromBehind) continue;
+        threat = enemy.object;
         behind = fromBehind;
-    });
+    }
     if (threat != attacker_) {
         // A new attack: decide once whether to meet it.
         attacker_ = threat;

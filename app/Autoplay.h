@@ -31,11 +31,17 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 class SceneObject;
 class World;
 }  // namespace engine
+
+namespace game {
+class EnemyActions;
+class HealthSystem;
+}  // namespace game
 
 namespace app {
 
@@ -77,6 +83,10 @@ private:
     void setHoldingDefend(bool held);
     // Presses the first waiting panel's control it can; which one (its place in the list), or none.
     std::optional<std::size_t> pressWaitingPanel();
+    // The waiting panels' controls, looked up by path again only when the interface's part of the tree changed.
+    engine::SceneObject* waitingPanelButton(std::size_t index);
+    // Takes this frame's live enemies into enemies_.
+    void lookAtEnemies();
     bool fetchHealth(const Fighter& fighter);
     bool fetchWeapon(const Fighter& fighter);
     bool defend(const Fighter& fighter);
@@ -107,6 +117,17 @@ private:
 
     engine::World& world_;
     float blockChance_;
+    // The waiting panels' controls as last found, and the view tree version they were found at (0: not yet).
+    static constexpr std::size_t WaitingPanelButtonCount = 2;
+    engine::Handle<engine::SceneObject> waitingButtons_[WaitingPanelButtonCount];
+    std::uint64_t waitingButtonsFoundAt_ = 0;
+    // The live enemies of this frame, in the world's order, looked at once for every decision that needs them.
+    struct SeenEnemy {
+        engine::SceneObject* object;
+        const game::EnemyActions* actions;
+        const game::HealthSystem* health;
+    };
+    std::vector<SeenEnemy> enemies_;
     engine::Random random_;
     bool enabled_ = false;
     bool seeded_ = false;

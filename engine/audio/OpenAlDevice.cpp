@@ -146,22 +146,45 @@ AudioDevice::VoiceId OpenAlDevice::startVoice(const AudioClip& clip, const Voice
 void OpenAlDevice::updateVoice(VoiceId voice, const VoiceSettings& settings) {
     const auto it = findVoice(voice);
     if (it == voices_.end()) return;
-    const ALuint source = it->source;
-    alSourcef(source, AL_GAIN, std::max(settings.gain, 0.0f));
-    alSourcef(source, AL_PITCH, std::max(settings.pitch, 0.01f));
-    alSourcei(source, AL_LOOPING, settings.loop ? AL_TRUE : AL_FALSE);
+    sendSettings(*it, settings);
+}
+
+// Every voice is updated every frame, and most change nothing, or only their position: each OpenAL call takes
+// the context's lock, so only what changed is sent. A source taken for a new voice is given everything, as
+// the last voice it played may have left it otherwise.
+void OpenAlDevice::sendSettings(PlayingVoice& playing, const VoiceSettings& settings) {
+    const ALuint source = playing.source;
+    const bool all = !playing.sentAny;
+    const VoiceSettings& was = playing.sent;
+    if (all || settings.gain != was.gain) alSourcef(source, AL_GAIN, std::max(settings.gain, 0.0f));
+    if (all || settings.pitch != was.pitch) alSourcef(source, AL_PITCH, std::max(settings.pitch, 0.01f));
+    if (all || settings.loop != was.loop) alSourcei(source, AL_LOOPING, settings.loop ? AL_TRUE : AL_FALSE);
+    const bool placing = all || settings.positional != was.positional;
     if (settings.positional) {
-        const glm::vec3 p = toOpenAl(settings.position);
-        alSourcei(source, AL_SOURCE_RELATIVE, AL_FALSE);
-        alSource3f(source, AL_POSITION, p.x, p.y, p.z);
-        alSourcef(source, AL_REFERENCE_DISTANCE, std::max(settings.minDistance, 0.001f));
-        alSourcef(source, AL_MAX_DISTANCE, std::max(settings.maxDistance, settings.minDistance));
-        alSourcef(source, AL_ROLLOFF_FACTOR, 1.0f);
-    } else {
+        if (placing) {
+            alSourcei(source, AL_SOURCE_RELATIVE, AL_FALSE);
+            alSourcef(source, AL_ROLLOFF_FACTOR, 1.0f);
+        }
+        if (placing || settings.position != was.position) {
+            const glm::vec3 p = toOpenAl(settings.position);
+            alSource3f(source, AL_POSITION, p.x, p.y, p.z);
+        }
+        if (placing || settings.minDistance != was.minDistance)
+            alSourcef(source, AL_REFERENCE_DISTANCE, std::max(settings.minDistance, 0.001f));
+        if (placing || settings.minDistance != was.minDistance || settings.maxDistance != was.maxDistance)
+            alSourcef(source, AL_MAX_DISTANCE, std::max(settings.maxDistance, settings.minDistance));
+    } else if (placing) {
         alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);  // at the listener, whatever it does
         alSource3f(source, AL_POSITION, 0.0f, 0.0f, 0.0f);
         alSourcef(source, AL_ROLLOFF_FACTOR, 0.0f);
     }
+    playing.sent = settings;
+    playing.sentAny = true;
+}
+
+unsigned OpenAlDevice::sourceOf(VoiceId voice) {
+    const auto it = findVoice(voice);
+    return it == voices_.end() ? 0 : it->source;
 }
 
 void OpenAlDevice::stopVoice(VoiceId voice) {

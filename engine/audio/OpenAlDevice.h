@@ -30,6 +30,8 @@ public:
     void stopVoice(VoiceId voice) override;
     void releaseVoice(VoiceId voice) override;
     void setListener(glm::vec3 position, glm::vec3 forward, glm::vec3 up) override;
+    // The OpenAL source playing a voice, 0 for none: for reading back what it was given.
+    unsigned sourceOf(VoiceId voice);
 
     // The file the wave writer writes; when the device closes it is rewritten as plain PCM (PlainPcmWave.h).
     void setWaveFile(std::filesystem::path file) { waveFile_ = std::move(file); }
@@ -46,7 +48,11 @@ private:
     struct PlayingVoice {
         VoiceId voice;
         unsigned source;
+        VoiceSettings sent{};       // what the source was last given ...
+        bool sentAny = false;       // ... once it has been given anything
     };
+    // Gives the source the settings that differ from those it was last given.
+    void sendSettings(PlayingVoice& playing, const VoiceSettings& settings);
     // The voices now playing, with their OpenAL sources; a list reserved for every voice, so that starting one
     // allocates nothing (a map would make a node for each).
     std::vector<PlayingVoice> voices_;

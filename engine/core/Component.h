@@ -65,6 +65,10 @@ public:
     bool isDestroyPending() const { return destroyPending_; }
 
 protected:
+    // Says, in the constructor, that this component roots a view of the tree below its object (a user
+    // interface's canvas): changes there move the world's viewTreeVersion.
+    void rootsView() { rootsView_ = true; }
+
     // Hooks, all optional. See the frame order in World.h.
     virtual void awake() {}
     virtual void onEnable() {}
@@ -98,6 +102,7 @@ private:
     bool live_ = false;  // onEnable was the last of onEnable/onDisable called
     bool destroyPending_ = false;
     bool exactType_ = false;
+    bool rootsView_ = false;
     std::uint8_t idleHooks_ = 0;  // FrameHook bits: hooks found to be the defaults
 };
 

@@ -38,6 +38,7 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPose) {
         }
     const glm::vec3 position = transform_.position();
     const glm::quat rotation = transform_.rotation();
+    if (live_) world_->noteTreeChange(*this, true);  // the branch leaves where it was ...
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) {
@@ -49,7 +50,8 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPose) {
         transform_.setRotation(rotation);
     }
     if (live_) {
-        world_->noteTreeChange();
+        world_->fileRoot(*this);
+        world_->noteTreeChange(*this, true);  // ... and joins its new place
         world_->refreshActivation(*this);
     }
 }
@@ -105,6 +107,7 @@ Component* SceneObject::attach(std::unique_ptr<Component> component, const TypeI
     component->type_ = &type;
     Component& added = *component;
     component->exactType_ = std::type_index(typeid(added)) == type.type();
+    holdsViewRoot_ = holdsViewRoot_ || component->rootsView_;  // kept when it goes: at worst a view looks again
     components_.push_back(std::move(component));
     refreshIdleHooks();
     world_->attachComponent(added);
@@ -114,7 +117,9 @@ Component* SceneObject::attach(std::unique_ptr<Component> component, const TypeI
 void SceneObject::refreshIdleHooks() {
     std::uint8_t idle = Component::FixedUpdateHook | Component::UpdateHook | Component::LateUpdateHook;
     for (const auto& component : components_) idle &= component->idleHooks_;
+    if (idle == idleHooks_) return;
     idleHooks_ = idle;
+    world_->noteIdleHooks(*this);
 }
 
 Component* SceneObject::getComponent(std::string_view typeName) const {

@@ -87,6 +87,8 @@ public:
     bool isLive() const { return live_; }
     // The object's place in the order objects went live: later objects have larger numbers.
     std::uint64_t creationOrder() const { return creationOrder_; }
+    // Has (or had) a component that roots a view of the tree (see World::viewTreeVersion).
+    bool holdsViewRoot() const { return holdsViewRoot_; }
 
     const std::shared_ptr<Anchor>& anchor() const { return anchor_; }
 
@@ -108,6 +110,7 @@ private:
     bool live_ = false;
     bool survivesLoad_ = false;
     bool destroyPending_ = false;
+    bool holdsViewRoot_ = false;
     std::uint64_t creationOrder_ = 0;
     SceneObject* parent_ = nullptr;
     std::vector<SceneObject*> children_;

@@ -24,7 +24,28 @@ namespace {
 std::atomic<std::uint64_t> lastTreeVersion{0};
 }  // namespace
 
-void World::noteTreeChange() { treeVersion_ = ++lastTreeVersion; }
+void World::noteTreeChange() { treeVersion_ = viewTreeVersion_ = ++lastTreeVersion; }
+
+namespace {
+
+bool holdsViewAtOrAbove(const SceneObject& object) {
+    for (const SceneObject* o = &object; o; o = o->parent())
+        if (o->holdsViewRoot()) return true;
+    return false;
+}
+
+bool holdsViewBelow(const SceneObject& object) {
+    for (const SceneObject* child : object.children())
+        if (child->holdsViewRoot() || holdsViewBelow(*child)) return true;
+    return false;
+}
+
+}  // namespace
+
+void World::noteTreeChange(const SceneObject& at, bool wholeSubtree) {
+    treeVersion_ = ++lastTreeVersion;
+    if (holdsViewAtOrAbove(at) || (wholeSubtree && holdsViewBelow(at))) viewTreeVersion_ = treeVersion_;
+}
 
 World::World(std::filesystem::path contentDir)
     : scheduler_(time_),
@@ -46,6 +67,7 @@ World::~World() {
     for (auto& object : objects_)
         if (object->live_ && !object->parent_) destroyNow(*object);
     objects_.clear();
+    roots_.clear();
     tagged_.clear();
     active_.clear();
     destroySystems();
@@ -128,13 +150,14 @@ void World::forEachRunningComponent(std::uint8_t frameHook, Hook hook) {
             changesSeen = activeChanges_;
             i = static_cast<std::size_t>(
                 std::upper_bound(active_.begin(), active_.end(), lastVisited,
-                                 [](std::uint64_t order, const SceneObject* o) { return order < o->creationOrder_; }) -
+                                 [](std::uint64_t order, const ActiveEntry& e) { return order < e.creationOrder; }) -
                 active_.begin());
         }
-        if (i >= active_.size() || active_[i]->creationOrder_ > newest) break;
-        SceneObject& object = *active_[i];
-        lastVisited = object.creationOrder_;
-        if (!object.live_ || !object.activeInHierarchy_ || (object.idleHooks_ & frameHook)) continue;
+        if (i >= active_.size() || active_[i].creationOrder > newest) break;
+        lastVisited = active_[i].creationOrder;
+        if (active_[i].idleHooks & frameHook) continue;  // passed by without reaching into the object
+        SceneObject& object = *active_[i].object;
+        if (!object.live_ || !object.activeInHierarchy_) continue;
         for (std::size_t c = 0; c < object.components_.size(); ++c) {
             Component& component = *object.components_[c];
             if (component.enabled_ && component.started_ && component.live_) hook(component);
@@ -238,12 +261,15 @@ void World::adopt(std::vector<std::unique_ptr<SceneObject>> tree, SceneObject* p
         if (!object->parent_) roots.push_back(object.get());
         objects_.push_back(std::move(object));
     }
-    noteTreeChange();
     for (SceneObject* root : roots) {
         if (parent) {
             root->parent_ = parent;
             parent->children_.push_back(root);
+        } else {
+            roots_.push_back(root);  // the newest objects: the list stays in creation order
         }
+        // A view shows only objects active in the hierarchy: each one switching on below notes itself.
+        noteTreeChange(*root, false);
         refreshActivation(*root);
     }
 }
@@ -252,7 +278,7 @@ void World::refreshActivation(SceneObject& object) {
     const bool active = object.live_ && object.activeSelf_ && (!object.parent_ || object.parent_->activeInHierarchy_);
     if (active == object.activeInHierarchy_) return;
     object.activeInHierarchy_ = active;
-    noteTreeChange();
+    noteTreeChange(object, false);  // the children whose activation flips follow, each noting its own
     fileActivation(object);
     for (std::size_t c = 0; c < object.components_.size(); ++c) {
         Component& component = *object.components_[c];
@@ -267,18 +293,27 @@ void World::refreshActivation(SceneObject& object) {
     for (std::size_t i = 0; i < object.children_.size(); ++i) refreshActivation(*object.children_[i]);
 }
 
+namespace {
+constexpr auto entryBefore = [](const auto& entry, std::uint64_t order) { return entry.creationOrder < order; };
+}  // namespace
+
 void World::fileActivation(SceneObject& object) {
-    const auto byOrder = [](const SceneObject* o, std::uint64_t order) { return o->creationOrder_ < order; };
-    const auto place = std::lower_bound(active_.begin(), active_.end(), object.creationOrder_, byOrder);
+    const auto place = std::lower_bound(active_.begin(), active_.end(), object.creationOrder_, entryBefore);
     if (object.activeInHierarchy_)
-        active_.insert(place, &object);  // nearly always at the end: the newest object
-    else if (place != active_.end() && *place == &object)
+        active_.insert(place, {&object, object.creationOrder_, object.idleHooks_});  // nearly always at the end
+    else if (place != active_.end() && place->object == &object)
         active_.erase(place);
     ++activeChanges_;
 }
 
+void World::noteIdleHooks(SceneObject& object) {
+    if (!object.live_ || !object.activeInHierarchy_) return;  // filed with its hooks when it is switched on
+    const auto place = std::lower_bound(active_.begin(), active_.end(), object.creationOrder_, entryBefore);
+    if (place != active_.end() && place->object == &object) place->idleHooks = object.idleHooks_;
+}
+
 void World::attachComponent(Component& component) {
-    noteTreeChange();
+    noteTreeChange(*component.object_, false);
     if (component.object_->live_ && component.object_->activeInHierarchy_) awakeAndEnable(component);
 }
 
@@ -291,7 +326,7 @@ void World::awakeAndEnable(Component& component) {
     }
     if (component.enabled_ && !component.live_) {
         component.live_ = true;
-        noteTreeChange();
+        noteTreeChange(*component.object_, false);
         guardHook(component, "enable", [&] { component.onEnable(); });
         if (!component.started_) pendingStart_.emplace_back(&component);
     }
@@ -300,7 +335,7 @@ void World::awakeAndEnable(Component& component) {
 void World::disable(Component& component) {
     if (!component.live_) return;
     component.live_ = false;
-    noteTreeChange();
+    noteTreeChange(*component.object_, false);
     guardHook(component, "disable", [&] { component.onDisable(); });
 }
 
@@ -319,7 +354,7 @@ void World::destroy(SceneObject& object, float delaySeconds) {
     if (!object.live_) return;
     if (delaySeconds <= 0.0f) {
         object.destroyPending_ = true;
-        noteTreeChange();
+        noteTreeChange(object, true);  // a view leaves out the whole branch
     }
     pendingDestroy_.push_back({Handle<SceneObject>(&object), {}, time_.time() + std::max(delaySeconds, 0.0f)});
 }
@@ -327,7 +362,7 @@ void World::destroy(SceneObject& object, float delaySeconds) {
 void World::destroy(Component& component, float delaySeconds) {
     if (delaySeconds <= 0.0f) {
         component.destroyPending_ = true;
-        noteTreeChange();
+        noteTreeChange(*component.object_, false);
     }
     pendingDestroy_.push_back({{}, Handle<Component>(&component), time_.time() + std::max(delaySeconds, 0.0f)});
 }
@@ -370,11 +405,13 @@ void World::destroyNow(SceneObject& object) {
         if (component->awoken_) guardHook(*component, "destroy", [&] { component->onDestroy(); });
         component->anchor_->target = nullptr;
     }
+    // A view holds only objects shown when it looked: the deactivation above has noted those already.
+    noteTreeChange(object, false);
     if (object.parent_) std::erase(object.parent_->children_, &object);
     object.parent_ = nullptr;
     object.live_ = false;
+    fileRoot(object);  // out of the roots, if it was one
     tagged_.remove(object, object.tag_);
-    noteTreeChange();
     object.anchor_->target = nullptr;
     needsCompaction_ = true;
 }
@@ -386,13 +423,13 @@ void World::destroyNow(Component& component) {
     if (component.awoken_) guardHook(component, "destroy", [&] { component.onDestroy(); });
     component.anchor_->target = nullptr;
     std::erase_if(object.components_, [&](const auto& c) { return c.get() == &component; });
-    noteTreeChange();
+    noteTreeChange(object, false);  // a view may hold the component (a rectangle) even when it was disabled
 }
 
 void World::destroySceneObjects() {
     std::vector<SceneObject*> doomed;
-    for (auto& object : objects_)
-        if (object->live_ && !object->parent_ && !object->survivesLoad_) doomed.push_back(object.get());
+    for (SceneObject* root : roots_)
+        if (!root->survivesLoad_) doomed.push_back(root);
     for (SceneObject* object : doomed) destroyNow(*object);
     compactObjects();
 }
@@ -432,14 +469,13 @@ SceneObject* World::find(std::string_view pathOrName) const {
     // By path: the first object in creation order whose path() is the text, found by walking down from the
     // roots along the path's names instead of building every object's path.
     SceneObject* best = nullptr;
-    for (const auto& root : objects_) {
-        if (!root->live_ || root->parent_) continue;
+    for (SceneObject* root : roots_) {
         const std::string& name = root->name();
         if (pathOrName.size() < name.size() + 1 || pathOrName[0] != '/' ||
             pathOrName.compare(1, name.size(), name) != 0)
             continue;
         const std::string_view after = pathOrName.substr(name.size() + 1);
-        SceneObject* found = after.empty() ? root.get() : earliestAlong(*root, after);
+        SceneObject* found = after.empty() ? root : earliestAlong(*root, after);
         if (found && (!best || found->creationOrder() < best->creationOrder())) best = found;
     }
     return best;
@@ -465,11 +501,17 @@ std::vector<SceneObject*> World::findAllWithTag(std::string_view tag) const {
     return found;
 }
 
-std::vector<SceneObject*> World::roots() const {
-    std::vector<SceneObject*> result;
-    for (const auto& object : objects_)
-        if (object->live_ && !object->parent_) result.push_back(object.get());
-    return result;
+std::vector<SceneObject*> World::roots() const { return roots_; }
+
+void World::fileRoot(SceneObject& object) {
+    const auto byOrder = [](const SceneObject* o, std::uint64_t order) { return o->creationOrder_ < order; };
+    const auto place = std::lower_bound(roots_.begin(), roots_.end(), object.creationOrder_, byOrder);
+    const bool filed = place != roots_.end() && *place == &object;
+    if (object.live_ && !object.parent_) {
+        if (!filed) roots_.insert(place, &object);
+    } else if (filed) {
+        roots_.erase(place);
+    }
 }
 
 std::size_t World::objectCount() const {

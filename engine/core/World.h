@@ -114,15 +114,21 @@ public:
     T* findObjectOfType() const;
     // Live root objects in creation order.
     std::vector<SceneObject*> roots() const;
-    // Calls visit(SceneObject&) for each root roots() would list, without building the list.
+    // Calls visit(SceneObject&) for each root roots() would list, without building the list. Roots made during
+    // the visit are not visited; one that stops being a root during it may make the visit pass over the next.
     template <class Visit>
     void forEachRoot(Visit&& visit) const;
     std::size_t objectCount() const;
     // Changes whenever the shape of the live tree may have changed: an object made live, destroyed, marked for
     // destruction, activated or deactivated in the hierarchy, or moved to another parent; a component added,
-    // destroyed, enabled or disabled. Views of the tree (the user interface's elements) retake themselves only
-    // when it moved. Transforms and other fields do not count.
+    // destroyed, enabled or disabled. Views of the tree retake themselves only when it moved (or, for the user
+    // interface, when viewTreeVersion moved). Transforms, names and other fields do not count.
     std::uint64_t treeVersion() const { return treeVersion_; }
+    // The same for the parts of the tree a view shows: it changes with every change treeVersion counts that
+    // happens in or below an object holding a component that roots a view (Component::rootsView: a canvas), or
+    // that makes such an object live, shown, hidden, moved or destroyed. The user interface retakes its elements
+    // only when this moved, so effects and enemies coming and going elsewhere cost it nothing.
+    std::uint64_t viewTreeVersion() const { return viewTreeVersion_; }
 
     // --- services ---
     Time& time() { return time_; }
@@ -170,9 +176,17 @@ public:
     void refreshActivation(SceneObject& object);
     void attachComponent(Component& component);
     void disableComponent(Component& component) { disable(component); }
+    // A change to the tree anywhere: both versions move.
     void noteTreeChange();
+    // A change at `at` (and, with `wholeSubtree`, at everything below it): the view version moves only when the
+    // change reaches a view.
+    void noteTreeChange(const SceneObject& at, bool wholeSubtree);
+    // The object's idle hooks changed (see SceneObject::idleHooks_).
+    void noteIdleHooks(SceneObject& object);
     // Gives a live object another tag and refiles it.
     void retag(SceneObject& object, std::string tag);
+    // Files a live object among the roots, or takes it out, as its parent now says (after a move).
+    void fileRoot(SceneObject& object);
 
 private:
     struct PendingDestroy {
@@ -227,14 +241,24 @@ private:
 
     InputState input_;
     std::vector<std::unique_ptr<SceneObject>> objects_;  // live objects in creation order
+    // The live roots in creation order: lookups by path and walks of the tree start here, not at every object.
+    std::vector<SceneObject*> roots_;
     TaggedObjects tagged_;                               // the same, by tag
     // The live objects active in the hierarchy, in creation order: the frame's phases visit these, not every
     // object (a level holds many hidden layouts). activeChanges_ counts the changes, so a visit knows when a
     // hook switched objects on or off and finds its place again.
-    std::vector<SceneObject*> active_;
+    // Each entry keeps a copy of the object's creation order and idle hooks, so that a phase passes over the
+    // objects it has nothing to call on without reaching into each of them (a cache miss apiece).
+    struct ActiveEntry {
+        SceneObject* object;
+        std::uint64_t creationOrder;
+        std::uint8_t idleHooks;
+    };
+    std::vector<ActiveEntry> active_;
     std::uint64_t activeChanges_ = 0;
     std::uint64_t nextCreationOrder_ = 1;
     std::uint64_t treeVersion_ = 0;
+    std::uint64_t viewTreeVersion_ = 0;
     std::vector<Handle<Component>> pendingStart_;
     std::vector<PendingDestroy> pendingDestroy_;
     std::vector<SystemSlot> systems_;  // in the order added
@@ -286,11 +310,8 @@ void World::forEachWithTag(std::string_view tag, Visit&& visit) const {
 
 template <class Visit>
 void World::forEachRoot(Visit&& visit) const {
-    const std::size_t count = objects_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        SceneObject& object = *objects_[i];
-        if (object.isLive() && !object.parent()) visit(object);
-    }
+    const std::size_t count = roots_.size();  // roots made during the visit wait for the next one
+    for (std::size_t i = 0; i < count && i < roots_.size(); ++i) visit(*roots_[i]);
 }
 
 template <class T>

@@ -38,6 +38,8 @@ public:
     float scaleFactor = 1.0f;         // the scale with ConstantPixelSize
     int sortOrder = 0;
 
+    Canvas() { rootsView(); }  // the user interface retakes its elements when the tree below it changes
+
     // Window pixels per canvas unit for a window of that size; always positive.
     float scaleFor(glm::vec2 screenSize) const;
 

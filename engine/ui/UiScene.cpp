@@ -23,7 +23,7 @@ UiScene UiScene::collect(World& world) {
 }
 
 void UiScene::recollect(World& world) {
-    if (world_ != &world || treeVersion_ != world.treeVersion()) findElements(world);
+    if (world_ != &world || treeVersion_ != world.viewTreeVersion()) findElements(world);
     placeElements(world.input().screenSize);
 
     // By sort order, equal orders as found. An insertion sort, as there are few canvases and std::stable_sort
@@ -43,7 +43,7 @@ void UiScene::recollect(World& world) {
 
 void UiScene::findElements(World& world) {
     world_ = &world;
-    treeVersion_ = world.treeVersion();
+    treeVersion_ = world.viewTreeVersion();
     canvasCount_ = 0;
     world.forEachRoot([&](SceneObject& root) { findCanvases(root); });
 }

@@ -4,7 +4,8 @@
 // before later ones, so what comes later is drawn on top. Only objects active in the hierarchy under an
 // enabled canvas are elements; a canvas inside another counts as a plain element of the outer one.
 // Taken again whenever the user interface needs it, since any component may move or hide elements. Which
-// elements there are is read from the object tree only when the world's tree version says the tree changed;
+// elements there are is read from the object tree only when the world's view tree version says the tree changed
+// in or around a canvas;
 // otherwise recollecting only works out every element's geometry again (rectangles and transforms may have
 // moved) and the canvases' order. A scene kept and recollected reuses its storage, so taking it every frame
 // allocates nothing once it has had room.
@@ -67,7 +68,7 @@ private:
     std::vector<CanvasElements> canvases_;
     std::size_t canvasCount_ = 0;
     std::vector<std::size_t> drawOrder_;  // indices into canvases_
-    std::uint64_t treeVersion_ = 0;       // the world's tree version the elements were found at
+    std::uint64_t treeVersion_ = 0;       // the world's view tree version the elements were found at
     const World* world_ = nullptr;        // the world they were found in; none yet
 };
 

@@ -261,6 +261,23 @@ TEST_F(AutoplayTest, SwitchedOffItLetsGoOfEveryControl) {
     EXPECT_LT(glm::length(fighterAt() - stopped), 0.05f);
 }
 
+// The panels' controls are looked up once and kept while the interface's tree stands still: a pause panel
+// shown well after the start is still answered.
+TEST_F(AutoplayTest, PressesResumeOnAPausePanelShownWhilePlaying) {
+    removeLayoutPickups();
+    switchOffWaves();
+    Autoplay bot(env.world);
+    bot.setEnabled(true);
+    startLevel(bot);
+    play(bot, 0.5);
+    ASSERT_FALSE(env.shown("/Canvas/PausePanel"));
+    env.manager().pausebutton();
+    ASSERT_TRUE(env.shown("/Canvas/PausePanel"));
+    ASSERT_EQ(env.world.time().timeScale(), 0.0f);
+    EXPECT_TRUE(playUntil(bot, 1.0, [&] { return env.world.time().timeScale() == 1.0f; }));
+    EXPECT_FALSE(env.shown("/Canvas/PausePanel"));
+}
+
 // A practice dummy standing in for a prop to smash: it takes hits and sits on the props' layer.
 struct PropCase {
     const char* name;

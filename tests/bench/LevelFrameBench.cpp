@@ -162,7 +162,9 @@ BENCHMARK(BM_LevelFramePooled)->Unit(benchmark::kMicrosecond);
 // it within sight, their tactics dealt as a wave deals them (three engage, the others hover). Everything runs as
 // in a fight: the enemies' decisions, walking and probes, their attacks' hit boxes on the fighter and its hit
 // reactions and knock-downs, the fighter punching back every third of a second, physics and animation. Both
-// sides are invulnerable, so nobody dies and the fight stays the same size while it is measured.
+// sides are invulnerable, the level's own wave enemies too, so nobody dies and the fight stays the same size
+// while it is measured. The warm-up and the number of frames measured are fixed: every run measures the same
+// frames of the same fight, whatever the machine's speed, so runs compare.
 
 #include "engine/core/Time.h"
 #include "game/input/BUTTONSTATE.h"
@@ -175,6 +177,14 @@ BENCHMARK(BM_LevelFramePooled)->Unit(benchmark::kMicrosecond);
 namespace {
 
 constexpr int PunchEveryFrames = 20;
+constexpr int FightWarmUpFrames = 600;
+
+// Every enemy in the level, those the fight placed and the level's own waves, takes no damage.
+void makeEnemiesInvulnerable(engine::World& world) {
+    world.forEachWithTag("Enemy", [](engine::SceneObject& enemy) {
+        if (auto* health = enemy.getComponent<game::HealthSystem>()) health->invulnerable = true;
+    });
+}
 
 void BM_LevelFightFrame(benchmark::State& state) {
     const int enemies = static_cast<int>(state.range(0));
@@ -219,14 +229,19 @@ void BM_LevelFightFrame(benchmark::State& state) {
             world.instantiate(world.resources().prototype(kinds[i % 10]), spot, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         enemy.getComponent<game::HealthSystem>()->invulnerable = true;
     }
+    makeEnemiesInvulnerable(world);
     world.findObjectOfType<game::GameMangaer>()->timeon();
     world.frame(FrameSeconds);
     game::EnemyManager::SetEnemyTactics();
     // Seen, walked in and fighting: long enough for every enemy to have attacked and been hit.
-    for (int i = 0; i < 600; ++i) {
+    for (int i = 0; i < FightWarmUpFrames; ++i) {
         if (i % PunchEveryFrames == 0) game::InputManager::onInputEvent.raise("Punch", game::BUTTONSTATE::PRESS);
+        makeEnemiesInvulnerable(world);  // a wave released meanwhile too
         world.frame(FrameSeconds);
     }
+    makeEnemiesInvulnerable(world);
+    std::size_t enemiesBefore = 0;
+    world.forEachWithTag("Enemy", [&](engine::SceneObject&) { ++enemiesBefore; });
 
     const std::uint64_t allocationsBefore = bench::allocationCount();
     const auto begin = std::chrono::steady_clock::now();
@@ -241,9 +256,14 @@ void BM_LevelFightFrame(benchmark::State& state) {
     state.counters["percent_of_60Hz_frame"] = 100.0 * seconds / frames / FrameSeconds;
     state.counters["allocations_per_frame"] =
         static_cast<double>(bench::allocationCount() - allocationsBefore) / frames;
+    std::size_t enemiesAfter = 0;
+    world.forEachWithTag("Enemy", [&](engine::SceneObject&) { ++enemiesAfter; });
+    if (enemiesAfter != enemiesBefore) state.SkipWithError("enemies joined or left the fight while it was measured");
     game::EnemyManager::clear();
     game::selections::resetAll();
 }
-BENCHMARK(BM_LevelFightFrame)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
+// Frames measured: a few seconds of the fight, the same frames in every run.
+BENCHMARK(BM_LevelFightFrame)->Arg(10)->Iterations(1200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelFightFrame)->Arg(100)->Iterations(240)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

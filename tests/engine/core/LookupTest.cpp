@@ -96,6 +96,33 @@ TEST_F(Lookup, RootVisitSeesWhatTheListHoldsAndSkipsObjectsMadeDuringIt) {
     EXPECT_EQ(names(world_.roots()), (std::vector<std::string>{"Hero", "Street", "Hidden", "Latecomer"}));
 }
 
+// The roots are kept as a list of their own: moves in and out of the roots keep it in creation order, and
+// lookups by path follow them.
+TEST_F(Lookup, RootsFollowMovesAndDestructionInCreationOrder) {
+    SceneObject& street = *world_.find("/Street");
+    SceneObject& hero = *world_.find("/Hero");
+    SceneObject& sidekick = *street.find("Sidekick");
+    hero.setParent(&street);
+    EXPECT_EQ(names(world_.roots()), (std::vector<std::string>{"Street", "Hidden"}));
+    EXPECT_EQ(world_.find("/Hero"), nullptr);
+    EXPECT_EQ(world_.find("/Street/Hero"), &hero);
+
+    sidekick.setParent(nullptr);  // made after the hero, before the hidden one
+    hero.setParent(nullptr);
+    EXPECT_EQ(names(world_.roots()), (std::vector<std::string>{"Hero", "Street", "Sidekick", "Hidden"}));
+    EXPECT_EQ(world_.find("/Sidekick"), &sidekick);
+
+    world_.destroy(street);
+    EXPECT_EQ(names(world_.roots()), (std::vector<std::string>{"Hero", "Street", "Sidekick", "Hidden"}))
+        << "an object marked for destruction is live until the frame's end";
+    frames(1);
+    EXPECT_EQ(names(world_.roots()), (std::vector<std::string>{"Hero", "Sidekick", "Hidden"}));
+    EXPECT_EQ(world_.find("/Street"), nullptr);
+    world_.destroySceneObjects();
+    EXPECT_TRUE(world_.roots().empty());
+    EXPECT_EQ(world_.find("/Hero"), nullptr);
+}
+
 TEST_F(Lookup, ComponentVisitSeesEachOfTheTypeInOrder) {
     SceneObject& hero = *world_.find("/Hero");
     hero.addComponent<Plain>();
