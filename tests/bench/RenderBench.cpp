@@ -7,7 +7,7 @@
 //
 // Besides the frame time it reports where the frame goes, in milliseconds a frame: `submit_ms` (the world's
 // frame, on a software GPU also its vertex stage and triangle setup), `finish_ms` (waiting in glFinish for the
-// pixels) and `swap_ms`. With RENDER_BENCH_SCREENSHOT=path.png it writes the last frame of each run there (the
+// pixels) and `swap_ms`. With RENDER_BENCH_SCREENSHOT=path.png it writes the first frame of each run there (the
 // figure count is put before the extension), to compare the picture before and after a change.
 
 #include "engine/core/World.h"
@@ -115,6 +115,8 @@ void BM_RenderFrame(benchmark::State& state) {
     float angle = 0.0f;
     using Clock = std::chrono::steady_clock;
     Clock::duration submit{}, finish{}, swap{};
+    bool firstFrame = true;
+    const char* screenshot = std::getenv("RENDER_BENCH_SCREENSHOT");
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         turnFigures(world, angle += 0.01f);
@@ -123,13 +125,13 @@ void BM_RenderFrame(benchmark::State& state) {
         const Clock::time_point submitted = Clock::now();
         glFinish();  // count the drawing itself, not only handing it to the driver
         const Clock::time_point finished = Clock::now();
-        const char* screenshot = std::getenv("RENDER_BENCH_SCREENSHOT");
-        if (screenshot && state.iterations() + 1 == state.max_iterations) {
+        if (screenshot && firstFrame) {  // the same picture in every run
             std::filesystem::path file(screenshot);
             file.replace_filename(file.stem().string() + "-" + std::to_string(state.range(0)) +
                                   file.extension().string());
             renderer.screenshot(file);
         }
+        firstFrame = false;
         const Clock::time_point beforeSwap = Clock::now();
         window->swap();
         submit += submitted - start;
