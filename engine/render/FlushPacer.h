@@ -1,0 +1,38 @@
+#pragma once
+// Hands the frame's drawing to the GPU in parts. On a software GPU (Mesa's llvmpipe) the drawing thread shades
+// vertices and sets up triangles, and the raster threads fill pixels only once the commands reach them: without
+// a flush they wait for the whole frame, then the drawing thread waits for them. A flush every few thousand
+// triangles lets the raster threads fill one part while the drawing thread sets up the next (a crowd of 100
+// figures: the wait for the pixels after the last draw fell from 3.5 ms to under 1 ms). A hardware driver
+// takes a flush as an early submission, a few a frame cost it nothing worth counting.
+//
+//     pacer.drew(triangles);   // after each draw call
+
+#include <epoxy/gl.h>
+
+namespace engine {
+
+class FlushPacer {
+public:
+    // Triangles sent between two flushes. Measured on llvmpipe with four raster threads: a flush every 4000
+    // triangles costs more in per-part overhead than it wins, one every 16000 leaves the raster threads idle
+    // for longer.
+    static constexpr int TrianglesPerFlush = 8000;
+
+    using Flush = void (*)();
+    explicit FlushPacer(Flush flush = [] { glFlush(); }) : flush_(flush) {}
+
+    // Counts a draw call's triangles and flushes once enough have gathered since the last flush.
+    void drew(int triangles) {
+        pending_ += triangles;
+        if (pending_ < TrianglesPerFlush) return;
+        flush_();
+        pending_ = 0;
+    }
+
+private:
+    Flush flush_;
+    int pending_ = 0;
+};
+
+}  // namespace engine
