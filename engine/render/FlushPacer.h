@@ -4,8 +4,12 @@
 // a flush they wait for the whole frame, then the drawing thread waits for them. A flush every few thousand
 // triangles lets the raster threads fill one part while the drawing thread sets up the next (a crowd of 100
 // figures: the wait for the pixels after the last draw fell from 3.5 ms to under 1 ms). A hardware driver
-// takes a flush as an early submission, a few a frame cost it nothing worth counting.
+// takes a flush as an early submission, a few a frame cost it nothing worth counting. The frame's first draw
+// goes at once with the clear before it: the raster threads clear the screen and fill the first mesh (often
+// the ground, much of the screen in two triangles) while the rest is set up; a small scene that never reaches
+// the count gains most (10 figures: 3.5 ms a frame to 3.3).
 //
+//     pacer.startFrame();      // after the clear
 //     pacer.drew(triangles);   // after each draw call
 
 #include <epoxy/gl.h>
@@ -21,17 +25,24 @@ public:
     using Flush = void (*)();
     explicit FlushPacer(Flush flush = [] { glFlush(); }) : flush_(flush) {}
 
-    // Counts a draw call's triangles and flushes once enough have gathered since the last flush.
+    void startFrame() {
+        pending_ = 0;
+        first_ = true;
+    }
+    // Counts a draw call's triangles and flushes after the frame's first draw and once enough have gathered
+    // since the last flush.
     void drew(int triangles) {
         pending_ += triangles;
-        if (pending_ < TrianglesPerFlush) return;
+        if (!first_ && pending_ < TrianglesPerFlush) return;
         flush_();
         pending_ = 0;
+        first_ = false;
     }
 
 private:
     Flush flush_;
     int pending_ = 0;
+    bool first_ = true;
 };
 
 }  // namespace engine

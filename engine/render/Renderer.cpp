@@ -195,6 +195,7 @@ void Renderer::render(World& world, Camera* camera) {
     glClearColor(sky.r, sky.g, sky.b, 1.0f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    g.flushPacer.startFrame();
     glActiveTexture(GL_TEXTURE0);
 
     if (camera) {
