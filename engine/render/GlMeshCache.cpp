@@ -46,6 +46,7 @@ const GlMesh& GlMeshCache::get(const MeshParams& params, int detail, MeshBuilder
     glBindVertexArray(0);
     mesh.indexCount = static_cast<GLsizei>(data.indices.size());
     mesh.id = static_cast<std::uint32_t>(byId_.size());
+    mesh.flatFaces = flat;
     mesh.bounds = {(data.boundsMin + data.boundsMax) * 0.5f, glm::length(data.boundsMax - data.boundsMin) * 0.5f};
     const GlMesh& made = meshes_.emplace(key, mesh).first->second;
     byId_.push_back(&made);

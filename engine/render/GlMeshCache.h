@@ -20,6 +20,7 @@ struct GlMesh {
     GLuint indexBuffer = 0;
     GLsizei indexCount = 0;
     std::uint32_t id = 0;
+    bool flatFaces = false;  // a box or a plane: every corner of a face has the face's normal
     BoundingSphere bounds;  // in mesh space
 };
 

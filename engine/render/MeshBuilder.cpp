@@ -3,6 +3,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -74,12 +75,14 @@ void addLathe(MeshData& mesh, const std::vector<ProfilePoint>& profile, int segm
     }
 }
 
-// A round arc of the profile from polar angle `from` to `to` (0 is straight up), shifted up by `lift`.
-void addArc(std::vector<ProfilePoint>& profile, float radius, float from, float to, int steps, float lift) {
+// A round arc of the profile from polar angle `from` to `to` (0 is straight up), shifted up by `lift`, its
+// points `reach` times the radius out from the arc's centre.
+void addArc(std::vector<ProfilePoint>& profile, float radius, float from, float to, int steps, float lift,
+            float reach) {
     for (int i = 0; i <= steps; ++i) {
         const float polar = from + (to - from) * static_cast<float>(i) / static_cast<float>(steps);
         const float sine = (polar <= 0.0f || polar >= glm::pi<float>()) ? 0.0f : std::sin(polar);
-        profile.push_back({radius * sine, radius * std::cos(polar) + lift, {sine, std::cos(polar)}});
+        profile.push_back({radius * reach * sine, radius * reach * std::cos(polar) + lift, {sine, std::cos(polar)}});
     }
 }
 
@@ -114,6 +117,12 @@ void computeBounds(MeshData& mesh) {
 
 }  // namespace
 
+float MeshBuilder::reachOf(int detail) {
+    const int level = std::clamp(detail, 0, DetailLevels - 1);
+    if (level == 0) return 1.0f;
+    return 2.0f / (1.0f + std::cos(glm::pi<float>() / static_cast<float>(Cuts[level].segments)));
+}
+
 MeshParams MeshParams::normalized() const {
     MeshParams key;
     key.shape = shape;
@@ -134,6 +143,7 @@ MeshData MeshBuilder::build(const MeshParams& params, int detail, Surface surfac
     const bool textured = surface == Surface::Textured;
     const MeshParams p = params.normalized();
     const auto [segments, sphereRings, capRings] = Cuts[std::clamp(detail, 0, DetailLevels - 1)];
+    const float reach = reachOf(detail);
     MeshData mesh;
     std::vector<ProfilePoint> profile;
     const float halfPi = glm::half_pi<float>(), pi = glm::pi<float>();
@@ -143,22 +153,24 @@ MeshData MeshBuilder::build(const MeshParams& params, int detail, Surface surfac
             addFlatFace(mesh, {0, 1, 0}, {0, 0, 1}, {1, 0, 0}, glm::vec3(0.0f), p.size.z * 0.5f, p.size.x * 0.5f);
             break;
         case MeshShape::Sphere:
-            addArc(profile, p.radius, 0.0f, pi, sphereRings, 0.0f);
+            addArc(profile, p.radius, 0.0f, pi, sphereRings, 0.0f, reach);
             addLathe(mesh, profile, segments, textured);
             break;
         case MeshShape::Capsule: {
             const float straight = p.height * 0.5f - p.radius;  // half the length of the cylinder between the caps
-            addArc(profile, p.radius, 0.0f, halfPi, capRings, straight);
-            addArc(profile, p.radius, halfPi, pi, capRings, -straight);
+            addArc(profile, p.radius, 0.0f, halfPi, capRings, straight, reach);
+            addArc(profile, p.radius, halfPi, pi, capRings, -straight, reach);
             addLathe(mesh, profile, segments, textured);
             break;
         }
-        case MeshShape::Cylinder:
-            profile = {{p.radius, p.height * 0.5f, {1, 0}}, {p.radius, -p.height * 0.5f, {1, 0}}};
+        case MeshShape::Cylinder: {
+            const float rim = p.radius * reach;
+            profile = {{rim, p.height * 0.5f, {1, 0}}, {rim, -p.height * 0.5f, {1, 0}}};
             addLathe(mesh, profile, segments, textured);
-            addDisc(mesh, p.radius, p.height * 0.5f, true, segments);
-            addDisc(mesh, p.radius, -p.height * 0.5f, false, segments);
+            addDisc(mesh, rim, p.height * 0.5f, true, segments);
+            addDisc(mesh, rim, -p.height * 0.5f, false, segments);
             break;
+        }
     }
     computeBounds(mesh);
     return mesh;

@@ -4,6 +4,7 @@
 #include "engine/core/World.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FlushPacer.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/GlInstanceBuffer.h"
 #include "engine/render/GlMeshCache.h"
@@ -64,7 +65,8 @@ struct LitProgram {
     GLint viewProjection, texture, toLight, lightColor, ambient, cameraPosition, fogColor, fogDensity;
 
     LitProgram(std::string_view name, const std::string& defines)
-        : program(name, defines + std::string(shaders::litVertex), defines + std::string(shaders::litFragment)),
+        : program(name, defines + std::string(shaders::litCommon) + std::string(shaders::litVertex),
+                  defines + std::string(shaders::litCommon) + std::string(shaders::litFragment)),
           viewProjection(program.uniform("uViewProjection")),
           texture(program.uniform("uTexture")),
           toLight(program.uniform("uToLight")),
@@ -109,6 +111,10 @@ struct Renderer::Gpu {
     LitProgram lit[2][2] = {{{"lit", ""}, {"lit with fog", std::string(shaders::litFogDefine)}},
                             {{"lit textured", std::string(shaders::litTexturedDefine)},
                              {"lit textured with fog", std::string(shaders::litTexturedDefine) + std::string(shaders::litFogDefine)}}};
+    // Plain meshes of flat faces, lit per vertex; by fog.
+    LitProgram litFlat[2] = {
+        {"lit flat", std::string(shaders::litFlatFacesDefine)},
+        {"lit flat with fog", std::string(shaders::litFlatFacesDefine) + std::string(shaders::litFogDefine)}};
     GlProgram effect{"effect", shaders::effectVertex, shaders::effectFragment};
     GlProgram overlay{"overlay", shaders::overlayVertex, shaders::overlayFragment};
     GlProgram overlayPlain{"plain overlay", shaders::overlayVertex, shaders::overlayPlainFragment};
@@ -125,6 +131,7 @@ struct Renderer::Gpu {
     RenderScene scene;
     InstanceQueue opaque;
     InstanceQueue transparent;
+    FlushPacer flushPacer;
     std::vector<SeeThrough> seeThrough;
     StackedDimming dimming;
     std::vector<EffectVertex> effectVertices;
@@ -144,20 +151,23 @@ struct Renderer::Gpu {
         const LitProgram* inUse = nullptr;
         for (const InstanceRun& run : runs) {
             const bool textured = run.texture != textures.white();
-            const LitProgram* program = &lit[textured ? 1 : 0][fog ? 1 : 0];
+            const GlMesh& mesh = meshes.byId(run.mesh);
+            const LitProgram* program =
+                textured || !mesh.flatFaces ? &lit[textured ? 1 : 0][fog ? 1 : 0] : &litFlat[fog ? 1 : 0];
             if (program != inUse) {
                 program->program.use();
                 inUse = program;
             }
-            const GlMesh& mesh = meshes.byId(run.mesh);
             glBindVertexArray(mesh.vertexArray);
             instances.attach(base + run.first);
             if (textured) glBindTexture(GL_TEXTURE_2D, run.texture);
             glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr,
                                     static_cast<GLsizei>(run.count));
+            const int triangles = static_cast<int>(run.count) * mesh.indexCount / 3;
             ++stats.drawCalls;
             stats.meshes += static_cast<int>(run.count);
-            stats.triangles += static_cast<int>(run.count) * mesh.indexCount / 3;
+            stats.triangles += triangles;
+            flushPacer.drew(triangles);
         }
     }
 };
@@ -185,6 +195,7 @@ void Renderer::render(World& world, Camera* camera) {
     glClearColor(sky.r, sky.g, sky.b, 1.0f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    g.flushPacer.startFrame();
     glActiveTexture(GL_TEXTURE0);
 
     if (camera) {
@@ -205,11 +216,13 @@ void Renderer::render(World& world, Camera* camera) {
                 draw.texture.empty() ? MeshBuilder::Surface::Plain : MeshBuilder::Surface::Textured;
             const GlMesh& full = g.meshes.get(draw.mesh, 0, surface);
             const BoundingSphere sphere = placeSphere(draw.model, full.bounds);
-            if (!frustum.maySee(sphere.centre, sphere.radius)) {
+            const bool flat = draw.mesh.shape == MeshShape::Box || draw.mesh.shape == MeshShape::Plane;
+            // A coarser cut of a round mesh reaches a little beyond the full one (see MeshBuilder::reachOf).
+            if (!frustum.maySee(sphere.centre, sphere.radius * (flat ? 1.0f : MeshBuilder::farthestReach()))) {
                 ++stats_.culled;
                 return nullptr;
             }
-            if (draw.mesh.shape == MeshShape::Box || draw.mesh.shape == MeshShape::Plane) return &full;
+            if (flat) return &full;
             const float nearest = std::max(glm::distance(sphere.centre, eye) - sphere.radius, 1e-3f);
             const int detail = roundDetailFor(draw.mesh.radius * largestScale(draw.model) * pixelsAtOneMetre / nearest);
             return detail == 0 ? &full : &g.meshes.get(draw.mesh, detail, surface);
@@ -249,6 +262,7 @@ void Renderer::render(World& world, Camera* camera) {
 
         for (const auto& byFog : g.lit)
             byFog[foggy ? 1 : 0].setFrame(viewProjection, scene.light, eye, fog, fogDensity);
+        g.litFlat[foggy ? 1 : 0].setFrame(viewProjection, scene.light, eye, fog, fogDensity);
 
         // Opaque meshes. The view is mirrored (see Camera.h), so outward faces wind clockwise on screen.
         glEnable(GL_DEPTH_TEST);

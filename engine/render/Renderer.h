@@ -4,7 +4,9 @@
 // blob shadows on the ground, see-through meshes back to front, the particles, and then the user interface's
 // overlay with alpha blending. Without an enabled camera only the overlay is drawn, over the default sky.
 // Meshes in view are drawn instanced, one call per mesh and texture, round ones as finely cut as their size on
-// screen needs; those wholly outside the view are left out (see docs/architecture-notes.md, Drawing).
+// screen needs; those wholly outside the view are left out. The frame goes to the GPU in parts as it is drawn
+// (FlushPacer), so a software GPU fills one part while the next is set up (see docs/architecture-notes.md,
+// Drawing).
 //
 //     engine::Window window;
 //     engine::Renderer renderer(window, world.resources().contentDir());

@@ -1,8 +1,9 @@
 #pragma once
-// How finely a round mesh (sphere, capsule, cylinder) is cut for the size it has on screen. An outline of n
-// sides strays from its circle by r (1 - cos(pi / n)); the coarsest level of MeshBuilder whose outline stays
-// within a third of a pixel of the true curve is chosen, so a far or small limb costs a few triangles instead
-// of hundreds and the picture cannot tell.
+// How finely a round mesh (sphere, capsule, cylinder) is cut for the size it has on screen. The full mesh's
+// outline of n sides lies inside its circle and strays from it by r (1 - cos(pi / n)); a coarser cut straddles
+// the circle (see MeshBuilder::reachOf) and strays by r tan²(pi / 2n) either way. The coarsest level whose
+// outline stays within a third of a pixel of the true curve is chosen, so a far or small limb costs a few
+// triangles instead of hundreds and the picture cannot tell.
 
 namespace engine {
 

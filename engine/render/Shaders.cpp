@@ -2,6 +2,24 @@
 
 namespace engine::shaders {
 
+const std::string_view litCommon = R"(
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+// Linear light to the screen's gamma of 2.2: x^(1/2.2) to within a fifth of an 8-bit step over 0..1, from two
+// square roots, which cost a software GPU far less than a power (a logarithm and an exponential) per channel.
+vec3 toDisplay(vec3 x) {
+    vec3 s = sqrt(x);
+    return 0.0550631 * sqrt(s) + s * (1.0708655 + 0.0796326 * x) - 0.2047994 * x;
+}
+// The sun's Lambert light plus the sky-to-ground ambient on a surface of unit normal n.
+vec3 light(vec3 albedo, vec3 n) {
+    float lambert = max(dot(n, uToLight), 0.0);
+    float sky = mix(0.55, 1.0, n.y * 0.5 + 0.5);
+    return albedo * (uAmbient * sky + uLightColor * lambert);
+}
+)";
+
 const std::string_view litVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -13,11 +31,15 @@ uniform mat4 uViewProjection;
 #ifdef FOG
 out vec3 vWorld;
 #endif
+#ifdef FLAT_FACES
+flat out vec4 vShade;  // the lit colour, linear with fog (which comes per pixel), else as displayed
+#else
 out vec3 vNormal;
+flat out vec4 vAlbedo;
+#endif
 #ifdef TEXTURED
 out vec2 vUv;
 #endif
-flat out vec4 vAlbedo;
 void main() {
 #ifdef FOG
     vec4 world = iPlacement * vec4(aPosition, 1.0);
@@ -26,17 +48,30 @@ void main() {
 #else
     gl_Position = iPlacement * vec4(aPosition, 1.0);
 #endif
+#ifdef FLAT_FACES
+    vec3 lit = light(iAlbedo.rgb, normalize(iNormalMatrix * aNormal));
+#ifdef FOG
+    vShade = vec4(lit, iAlbedo.a);
+#else
+    vShade = vec4(toDisplay(clamp(lit, 0.0, 1.0)), iAlbedo.a);
+#endif
+#else
     vNormal = iNormalMatrix * aNormal;
+    vAlbedo = iAlbedo;
+#endif
 #ifdef TEXTURED
     vUv = aUv;
 #endif
-    vAlbedo = iAlbedo;
 }
 )";
 
 const std::string_view litFragment = R"(
+#ifdef FLAT_FACES
+flat in vec4 vShade;
+#else
 in vec3 vNormal;
 flat in vec4 vAlbedo;
+#endif
 #ifdef TEXTURED
 in vec2 vUv;
 uniform sampler2D uTexture;
@@ -47,17 +82,15 @@ uniform vec3 uCameraPosition;
 uniform vec3 uFogColor;
 uniform float uFogDensity;
 #endif
-uniform vec3 uToLight;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
 out vec4 fragColor;
-// Linear light to the screen's gamma of 2.2: x^(1/2.2) to within a fifth of an 8-bit step over 0..1, from two
-// square roots, which cost a software GPU far less than a power (a logarithm and an exponential) per channel.
-vec3 toDisplay(vec3 x) {
-    vec3 s = sqrt(x);
-    return 0.0550631 * sqrt(s) + s * (1.0708655 + 0.0796326 * x) - 0.2047994 * x;
-}
 void main() {
+#if defined(FLAT_FACES) && !defined(FOG)
+    fragColor = vShade;
+#else
+#ifdef FLAT_FACES
+    vec3 lit = vShade.rgb;
+    float alpha = vShade.a;
+#else
     vec3 albedo = vAlbedo.rgb;
     float alpha = vAlbedo.a;
 #ifdef TEXTURED
@@ -65,20 +98,20 @@ void main() {
     albedo *= pow(texel.rgb, vec3(2.2));
     alpha *= texel.a;
 #endif
-    vec3 n = normalize(vNormal);
-    float lambert = max(dot(n, uToLight), 0.0);
-    float sky = mix(0.55, 1.0, n.y * 0.5 + 0.5);
-    vec3 lit = albedo * (uAmbient * sky + uLightColor * lambert);
+    vec3 lit = light(albedo, normalize(vNormal));
+#endif
 #ifdef FOG
     float fog = 1.0 - exp(-uFogDensity * distance(vWorld, uCameraPosition));
     lit = mix(lit, uFogColor, clamp(fog, 0.0, 1.0));
 #endif
     fragColor = vec4(toDisplay(clamp(lit, 0.0, 1.0)), alpha);
+#endif
 }
 )";
 
 const std::string_view litTexturedDefine = "#define TEXTURED\n";
 const std::string_view litFogDefine = "#define FOG\n";
+const std::string_view litFlatFacesDefine = "#define FLAT_FACES\n";
 
 const std::string_view effectVertex = R"(
 layout(location = 0) in vec3 aPosition;

@@ -10,11 +10,16 @@ namespace engine::shaders {
 // Meshes, instanced: Lambert light from one sun plus a sky-to-ground ambient, fog towards the sky, lit in
 // linear light. Both stages are built in forms: with litTexturedDefine before them they sample the material's
 // texture, with litFogDefine they fade to the fog. Plain colours (most of the scene) and cameras without fog
-// skip that work per pixel, and the values it would need passed from vertex to pixel.
+// skip that work per pixel, and the values it would need passed from vertex to pixel. With litFlatFacesDefine
+// (plain colours only) the light is worked out per vertex: on a mesh of flat faces (a box, a plane) every
+// corner of a face has the face's normal, so the light is the face's own and the pixels only take it (the
+// floor is most of the screen). litCommon goes before both stages, after the defines.
+extern const std::string_view litCommon;
 extern const std::string_view litVertex;
 extern const std::string_view litFragment;
 extern const std::string_view litTexturedDefine;
 extern const std::string_view litFogDefine;
+extern const std::string_view litFlatFacesDefine;
 // Blob shadows and particles: unlit quads, soft round where their texture coordinates spread 0..1.
 extern const std::string_view effectVertex;
 extern const std::string_view effectFragment;

@@ -4,6 +4,11 @@
 // benchmark reports why and is skipped:
 //     xvfb-run -a -s "-screen 0 1280x720x24" ./brawler_bench --benchmark_filter=Render
 // The same frame with the null renderer shows what drawing adds to the world's own frame.
+//
+// Besides the frame time it reports where the frame goes, in milliseconds a frame: `submit_ms` (the world's
+// frame, on a software GPU also its vertex stage and triangle setup), `finish_ms` (waiting in glFinish for the
+// pixels) and `swap_ms`. With RENDER_BENCH_SCREENSHOT=path.png it writes the first frame of each run there (the
+// figure count is put before the extension), to compare the picture before and after a change.
 
 #include "engine/core/World.h"
 #include "engine/platform/Window.h"
@@ -15,6 +20,9 @@
 #include "engine/render/Renderer.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <epoxy/gl.h>
 #include <glm/gtc/quaternion.hpp>
 
@@ -105,14 +113,38 @@ void BM_RenderFrame(benchmark::State& state) {
     populate(world, static_cast<int>(state.range(0)));
     world.frame(1.0 / 60.0);
     float angle = 0.0f;
+    using Clock = std::chrono::steady_clock;
+    Clock::duration submit{}, finish{}, swap{};
+    bool firstFrame = true;
+    const char* screenshot = std::getenv("RENDER_BENCH_SCREENSHOT");
     for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
         turnFigures(world, angle += 0.01f);
         fillOverlay(renderer.overlay());
         world.frame(1.0 / 60.0);
+        const Clock::time_point submitted = Clock::now();
         glFinish();  // count the drawing itself, not only handing it to the driver
+        const Clock::time_point finished = Clock::now();
+        if (screenshot && firstFrame) {  // the same picture in every run
+            std::filesystem::path file(screenshot);
+            file.replace_filename(file.stem().string() + "-" + std::to_string(state.range(0)) +
+                                  file.extension().string());
+            renderer.screenshot(file);
+        }
+        firstFrame = false;
+        const Clock::time_point beforeSwap = Clock::now();
         window->swap();
+        submit += submitted - start;
+        finish += finished - submitted;
+        swap += Clock::now() - beforeSwap;
     }
     world.detachSystem(renderer);
+    const auto perFrame = [&](Clock::duration total) {
+        return std::chrono::duration<double, std::milli>(total).count() / static_cast<double>(state.iterations());
+    };
+    state.counters["submit_ms"] = perFrame(submit);
+    state.counters["finish_ms"] = perFrame(finish);
+    state.counters["swap_ms"] = perFrame(swap);
     state.counters["meshes"] = renderer.lastFrame().meshes;
     state.counters["drawCalls"] = renderer.lastFrame().drawCalls;
     state.counters["triangles"] = renderer.lastFrame().triangles;

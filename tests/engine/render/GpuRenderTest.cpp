@@ -193,6 +193,39 @@ TEST_F(GpuRender, DrawsTheSkyALitBoxItsShadowedSideABlobShadowTexturesAndTheOver
     EXPECT_EQ(stats.overlayTriangles, 4);
 }
 
+// A plain box is lit per vertex (every corner of a face has its normal), a textured one per pixel: with an
+// all-white picture the two must show the same colours, with fog and without.
+TEST_F(GpuRender, AFlatFaceLitPerVertexShowsTheColourItHasLitPerPixel) {
+    std::filesystem::create_directories(content_.path() / "textures");
+    const std::vector<std::uint8_t> white(4 * 4, 255);
+    ASSERT_EQ(writePngFile(content_.path() / "textures" / "white.png", 2, 2, white.data()), "");
+    auto& camera = spawn<Camera>("Camera", {0, 3.5f, -7});
+    camera.object().setTag("MainCamera");
+    camera.transform().localRotation = glm::angleAxis(glm::radians(22.0f), glm::vec3(1, 0, 0));
+    auto& sun = spawn<Light>("Sun", {});
+    sun.transform().localRotation = glm::quat(glm::vec3(0, 0, 1), glm::normalize(glm::vec3(1, -1, 0.2f)));
+    sun.ambientColor = {0.3f, 0.3f, 0.3f, 1.0f};
+    auto& box = spawn<MeshRenderer>("Box", {0, 0.5f, 0});
+    box.transform().localRotation = glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0));
+    box.material.color = {0.8f, 0.5f, 0.3f, 1.0f};
+
+    const float face = 0.5f / std::sqrt(2.0f);
+    const glm::ivec2 lit = pixelOf(camera, {-face, 0.5f, -face}), dark = pixelOf(camera, {face, 0.5f, -face});
+    for (const float fog : {0.0f, 0.08f}) {
+        camera.fogDensity = fog;
+        box.material.texture = "";
+        const Image plain = drawAndCapture();
+        box.material.texture = "white.png";
+        const Image textured = drawAndCapture();
+        EXPECT_GT(brightness(pixelAt(plain, lit)), brightness(pixelAt(plain, dark)) + 60) << "fog " << fog;
+        for (const glm::ivec2 at : {lit, dark}) {
+            EXPECT_TRUE(near(pixelAt(plain, at), pixelAt(textured, at), 1))
+                << "fog " << fog << ": per vertex " << text(pixelAt(plain, at)) << ", per pixel "
+                << text(pixelAt(textured, at));
+        }
+    }
+}
+
 TEST_F(GpuRender, OneMeshInManyPlacesIsOneDrawEachInItsOwnColourAndWhatIsOutOfViewIsLeftOut) {
     auto& camera = spawn<Camera>("Camera", {0, 0.5f, -6});  // looking along +z
     camera.object().setTag("MainCamera");

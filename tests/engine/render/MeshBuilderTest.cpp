@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/epsilon.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <utility>
 
@@ -77,8 +80,8 @@ TEST_P(Shapes, WindTrianglesCounterClockwiseSeenFromOutside) {
 INSTANTIATE_TEST_SUITE_P(MeshBuilder, Shapes, ::testing::ValuesIn(shapeCases),
                          [](const auto& test) { return std::string(test.param.name); });
 
-// Every level of detail of the round shapes: the vertices of its cut, inside the full mesh's bounds, and still
-// winding outwards with unit normals.
+// Every level of detail of the round shapes: the vertices of its cut, within the full mesh's bounds grown by the
+// farthest reach of a coarser cut, and still winding outwards with unit normals.
 TEST(MeshBuilder, CoarserLevelsCutRoundShapesAsTheirTableSaysAndStillFaceOutwards) {
     for (int level = 0; level < MeshBuilder::DetailLevels; ++level) {
         const MeshBuilder::Cut cut = MeshBuilder::Cuts[level];
@@ -90,8 +93,9 @@ TEST(MeshBuilder, CoarserLevelsCutRoundShapesAsTheirTableSaysAndStillFaceOutward
         for (const auto& [params, vertices] : shapes) {
             const MeshData full = MeshBuilder::build(params), mesh = MeshBuilder::build(params, level);
             EXPECT_EQ(mesh.vertices.size(), vertices) << "level " << level;
-            EXPECT_TRUE(glm::all(glm::lessThanEqual(mesh.boundsMax, full.boundsMax + 1e-5f)));
-            EXPECT_TRUE(glm::all(glm::greaterThanEqual(mesh.boundsMin, full.boundsMin - 1e-5f)));
+            const float reach = MeshBuilder::farthestReach();
+            EXPECT_TRUE(glm::all(glm::lessThanEqual(mesh.boundsMax, full.boundsMax * reach + 1e-5f)));
+            EXPECT_TRUE(glm::all(glm::greaterThanEqual(mesh.boundsMin, full.boundsMin * reach - 1e-5f)));
             for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
                 const MeshVertex &a = mesh.vertices[mesh.indices[i]], &b = mesh.vertices[mesh.indices[i + 1]],
                                  &c = mesh.vertices[mesh.indices[i + 2]];
@@ -102,6 +106,32 @@ TEST(MeshBuilder, CoarserLevelsCutRoundShapesAsTheirTableSaysAndStillFaceOutward
         }
     }
     EXPECT_EQ(MeshBuilder::build({MeshShape::Box, {1, 2, 3}, 0, 0}, 3).vertices.size(), 24u) << "flat shapes have one";
+}
+
+// The full mesh's corners lie on the true surface; a coarser cut's lie outside it just so far that the middles of
+// its edges lie as far inside, so its outline straddles the curve. Measured on a capsule's straight middle, whose
+// rings are its circle's outline, and at its tips, where the caps' bands straddle the same way.
+TEST(MeshBuilder, CoarserCutsStraddleTheCurveTheFullMeshFollows) {
+    constexpr float radius = 0.5f, height = 3.0f;
+    for (int level = 0; level < MeshBuilder::DetailLevels; ++level) {
+        const MeshData mesh =
+            MeshBuilder::build({MeshShape::Capsule, {}, radius, height}, level, MeshBuilder::Surface::Plain);
+        const float halfAngle = glm::pi<float>() / static_cast<float>(MeshBuilder::Cuts[level].segments);
+        float corner = 0.0f, tip = 0.0f;
+        for (const MeshVertex& v : mesh.vertices) {
+            corner = std::max(corner, glm::length(glm::vec2(v.position.x, v.position.z)));
+            tip = std::max(tip, v.position.y);
+        }
+        const float middle = corner * std::cos(halfAngle);
+        if (level == 0) {
+            EXPECT_NEAR(corner, radius, 1e-5f) << "the full mesh's corners lie on the circle";
+        } else {
+            EXPECT_GT(corner, radius) << "level " << level;
+            EXPECT_LT(middle, radius) << "level " << level;
+            EXPECT_NEAR(corner - radius, radius - middle, 1e-5f) << "level " << level << " strays as far out as in";
+        }
+        EXPECT_NEAR(tip - (height * 0.5f - radius), corner, 1e-5f) << "level " << level << ": the caps reach as far";
+    }
 }
 
 // A plain round mesh drops the doubled seam and the repeated poles: fewer vertices, the same triangles in the

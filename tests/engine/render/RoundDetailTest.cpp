@@ -1,5 +1,7 @@
 // The level of detail for a round mesh's size on screen: the coarsest cut whose outline stays within a third of
-// a pixel of the true circle; big curves keep the full mesh, however far its outline strays.
+// a pixel of the true circle; big curves keep the full mesh, however far its outline strays. The full mesh's
+// corners lie on the circle, so its outline strays inwards only; a coarser cut's corners lie outside it (see
+// MeshBuilderTest), so that its outline strays as far out at the corners as in at the edges' middles.
 
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/RoundDetail.h"
@@ -8,20 +10,26 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
 namespace {
 
+// How far the outline of a cut strays from a circle of this radius, on either side: its corners lie at reach
+// times the radius, the middles of its edges cos(pi / n) times that.
 float strayPixels(float radiusPixels, int level) {
-    return radiusPixels * (1.0f - std::cos(glm::pi<float>() / static_cast<float>(MeshBuilder::Cuts[level].segments)));
+    const float corner = radiusPixels * MeshBuilder::reachOf(level);
+    const float middle = corner * std::cos(glm::pi<float>() / static_cast<float>(MeshBuilder::Cuts[level].segments));
+    return std::max(corner - radiusPixels, radiusPixels - middle);
 }
 
 TEST(RoundDetail, ChoosesTheCoarsestCutWhoseOutlineStaysWithinAThirdOfAPixel) {
     const struct {
         float radiusPixels;
         int segments;  // of the cut expected
-    } cases[] = {{0.5f, 4}, {1.1f, 4}, {1.2f, 5}, {4.0f, 8}, {5.0f, 9}, {9.5f, 12}, {10.0f, 14}, {15.0f, 16}, {300.0f, 16}};
+    } cases[] = {{0.5f, 4},  {1.9f, 4},   {2.0f, 5},   {4.0f, 6},   {5.0f, 7},  {9.5f, 9},
+                 {13.0f, 10}, {15.0f, 12}, {20.0f, 14}, {27.0f, 16}, {300.0f, 16}};
     for (const auto& c : cases) {
         const int level = roundDetailFor(c.radiusPixels);
         ASSERT_GE(level, 0);
