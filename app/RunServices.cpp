@@ -62,13 +62,13 @@ std::optional<int> openSave(const Options& options, RunServices& services) {
     return std::nullopt;
 }
 
-// The window and the renderer; headless, the null renderer alone.
+}  // namespace
+
 std::optional<int> openScreen(const Options& options, RunServices& services) {
     if (!options.headless) {
         try {
             engine::WindowSettings settings = chooseWindow(options, *services.store);
             settings.iconFile = (contentDir() / "icons" / "brawler.bmp").string();
-            chooseSoftwareRendererThreads();
             services.window.emplace(settings);
             markStartup("the window opened");
         } catch (const std::exception& e) {
@@ -86,15 +86,16 @@ std::optional<int> openScreen(const Options& options, RunServices& services) {
     return std::nullopt;
 }
 
-}  // namespace
-
 std::optional<int> openRunServices(const Options& options, RunServices& services) {
     if (options.screenshot && options.headless) {
         report("--screenshot needs a window; leave out --headless (under Xvfb on a machine without a screen)");
         return 2;
     }
-    for (auto open : {openScript, openSound, openSave, openScreen})
+    for (auto open : {openScript, openSound, openSave})
         if (const std::optional<int> exitCode = open(options, services)) return exitCode;
+    // Here rather than beside the window: the environment is changed before the content's reading thread
+    // starts, as setenv may not run beside another thread's getenv.
+    if (!options.headless) chooseSoftwareRendererThreads();
     return std::nullopt;
 }
 

@@ -34,8 +34,13 @@ struct RunServices {
     std::unique_ptr<engine::RenderSystem> renderer;
 };
 
-// Opens what the options ask for, in the order above. When something cannot be opened it reports why and
-// gives the run's exit code: 2 for a bad command line or script file, 1 when the game cannot start.
+// Opens what the options ask for, in the order above, up to the device services. When something cannot be
+// opened it reports why and gives the run's exit code: 2 for a bad command line or script file, 1 when the
+// game cannot start.
 [[nodiscard]] std::optional<int> openRunServices(const Options& options, RunServices& services);
+
+// Then the window and the renderer (headless, the null renderer alone), the same way. Apart from the services
+// opened before, it touches no state of the game's, so the content can be read meanwhile (ContentReading.h).
+[[nodiscard]] std::optional<int> openScreen(const Options& options, RunServices& services);
 
 }  // namespace app
