@@ -1,13 +1,15 @@
 #pragma once
 // What a run opens before it builds its world and keeps until the world has gone, since the world's last
 // objects may still use it: the automation script, the sound output, the save, the local clock, the device
-// services, the window and the renderer.
+// services, the window and the renderer. Between the sound and the window the OpenGL driver warms up
+// (engine/platform/GlDriverWarmUp.h) while the save opens and SDL sets up.
 
 #include "app/Options.h"
 #include "app/RunClock.h"
 #include "app/ScriptRunner.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/platform/DesktopDeviceServices.h"
+#include "engine/platform/GlDriverWarmUp.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/store/ProgressStore.h"
@@ -25,6 +27,7 @@ namespace app {
 struct RunServices {
     std::optional<ScriptRunner> script;
     std::unique_ptr<engine::AudioDevice> audioDevice;
+    std::optional<engine::GlDriverWarmUp> driverWarmUp;  // from the sound device to the window, not headless
     std::filesystem::path saveDir;
     std::optional<engine::ProgressStore> store;
     engine::SqliteBackend* saveFile = nullptr;  // the store's backend, which the store owns

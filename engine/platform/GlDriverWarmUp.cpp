@@ -9,6 +9,10 @@
 #include <cstring>
 #include <system_error>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -67,6 +71,9 @@ void GlDriverWarmUp::release() {
 }
 
 void GlDriverWarmUp::warmUp() {
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan::ScopedDisabler driverAllocations;  // the driver's, some kept for the process's life
+#endif
     const ThreadCLocale locale;  // the driver reads its configuration files while SDL switches the locale
     Egl egl;
     if (!egl.open() || !egl.hasSurfacelessPlatform()) return;

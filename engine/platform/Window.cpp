@@ -83,7 +83,6 @@ Window::Window(const WindowSettings& settings) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         fail(gles_ ? "cannot create an OpenGL ES 3.0 context" : "cannot create an OpenGL 3.3 core context");
     }
-    warmUp_.release();  // the window's own context holds the driver now
     fullscreen_ = settings.fullscreen;
     log::info(std::string("window opened with SDL's ") + SDL_GetCurrentVideoDriver() + " video driver");
     // The offscreen driver has no display to wait for: it accepts the swap interval and never waits.

@@ -14,7 +14,6 @@
 //     after the first frame, once: window.openGamepads();
 
 #include "engine/core/InputState.h"
-#include "engine/platform/GlDriverWarmUp.h"
 #include "engine/platform/SdlInput.h"
 
 #include <glm/glm.hpp>
@@ -88,7 +87,6 @@ public:
 private:
     bool handleWindowKeys(const SDL_Event& event);
 
-    GlDriverWarmUp warmUp_;  // first: it starts loading the driver before SDL's own set-up
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     SdlInput input_;
