@@ -42,6 +42,16 @@ std::optional<int> openSound(const Options& options, RunServices& services) {
     return std::nullopt;
 }
 
+// The driver's warm-up starts as early as it may: after the sound device, which sets the environment for
+// OpenAL, and after the software renderer's threads are chosen, since setenv may not run beside the driver's
+// getenv on another thread (nor beside the content's reading thread, which starts later).
+std::optional<int> warmUpDriver(const Options& options, RunServices& services) {
+    if (options.headless) return std::nullopt;
+    chooseSoftwareRendererThreads();
+    services.driverWarmUp.emplace();
+    return std::nullopt;
+}
+
 // The save, the clock and the device services.
 std::optional<int> openSave(const Options& options, RunServices& services) {
     services.saveDir = options.saveDir.value_or(defaultSaveDir());
@@ -62,14 +72,15 @@ std::optional<int> openSave(const Options& options, RunServices& services) {
     return std::nullopt;
 }
 
-// The window and the renderer; headless, the null renderer alone.
+}  // namespace
+
 std::optional<int> openScreen(const Options& options, RunServices& services) {
     if (!options.headless) {
         try {
             engine::WindowSettings settings = chooseWindow(options, *services.store);
             settings.iconFile = (contentDir() / "icons" / "brawler.bmp").string();
-            chooseSoftwareRendererThreads();
             services.window.emplace(settings);
+            if (services.driverWarmUp) services.driverWarmUp->release();  // the window's context holds the driver
             markStartup("the window opened");
         } catch (const std::exception& e) {
             report(std::string("cannot open a window: ") + e.what() +
@@ -86,14 +97,12 @@ std::optional<int> openScreen(const Options& options, RunServices& services) {
     return std::nullopt;
 }
 
-}  // namespace
-
 std::optional<int> openRunServices(const Options& options, RunServices& services) {
     if (options.screenshot && options.headless) {
         report("--screenshot needs a window; leave out --headless (under Xvfb on a machine without a screen)");
         return 2;
     }
-    for (auto open : {openScript, openSound, openSave, openScreen})
+    for (auto open : {openScript, openSound, warmUpDriver, openSave})
         if (const std::optional<int> exitCode = open(options, services)) return exitCode;
     return std::nullopt;
 }

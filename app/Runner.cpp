@@ -2,7 +2,7 @@
 
 #include "app/Autoplay.h"
 #include "app/ContentLocation.h"
-#include "app/ContentCheck.h"
+#include "app/ContentReading.h"
 #include "app/EngineScriptContext.h"
 #include "app/FramePacer.h"
 #include "app/Report.h"
@@ -18,7 +18,6 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/Log.h"
-#include "engine/core/ProjectSettings.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -99,22 +98,29 @@ int Runner::run() {
     if (const std::optional<int> exitCode = openRunServices(options_, services)) return *exitCode;
     engine::log::info("content from " + contentDir().string());
     engine::World world(contentDir());
+    game::registerAllTypes(world.types());
+    if (const std::optional<int> exitCode = openScreenReadingContent(world, services)) return *exitCode;
     if (const std::optional<int> exitCode = buildWorld(world, services)) return *exitCode;
     markStartup("the first scene loaded");
     return save(world, services, loop(world, services));
 }
 
-std::optional<int> Runner::buildWorld(engine::World& world, RunServices& services) const {
-    game::registerAllTypes(world.types());
-    addSystems(world, services);
-    try {
-        engine::loadProjectSettings(world);
-        checkShippedContent(world);
-        markStartup("the shipped content checked");
-    } catch (const engine::ContentError& e) {
-        report(e.what());
+// The window opens while the content is read. A broken content file stops the start once the window is open,
+// before anything is built on the content; a window that cannot open stops it too, once the reading is done
+// (and a broken file found meanwhile is said as well).
+std::optional<int> Runner::openScreenReadingContent(engine::World& world, RunServices& services) const {
+    ContentReading reading(world);
+    const std::optional<int> screenExitCode = openScreen(options_, services);
+    const std::string contentError = reading.finish();
+    if (!contentError.empty()) {
+        report(contentError);
         return 1;
     }
+    return screenExitCode;
+}
+
+std::optional<int> Runner::buildWorld(engine::World& world, RunServices& services) const {
+    addSystems(world, services);
     useServices(world, services);
     const std::uint32_t seed = options_.seed.value_or(options_.headless ? HeadlessSeed : std::random_device{}());
     world.random().reseed(seed);
@@ -198,7 +204,10 @@ int Runner::loop(engine::World& world, RunServices& services) const {
         }
         if (services.window) services.window->swap();
         if (frame == 1) {
-            if (services.window) markStartup("the first frame shown");
+            if (services.window) {
+                markStartup("the first frame shown");
+                services.window->openGamepads();  // looking through the input devices waits for the first frame
+            }
             // Deferred from the save's opening, so that the start waits for no sync.
             if (services.saveFile) services.saveFile->refreshDeferredGoodCopy();
         }

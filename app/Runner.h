@@ -36,6 +36,7 @@ private:
     enum class ScriptTurn { Continue, Ended, Failed, OutOfFrames };
 
     // Each step that can stop the run gives its exit code when it does, nothing when the run goes on.
+    [[nodiscard]] std::optional<int> openScreenReadingContent(engine::World& world, RunServices& services) const;
     [[nodiscard]] std::optional<int> buildWorld(engine::World& world, RunServices& services) const;
     [[nodiscard]] std::optional<int> installAds(engine::World& world, RunServices& services, std::uint32_t seed) const;
     [[nodiscard]] int loop(engine::World& world, RunServices& services) const;

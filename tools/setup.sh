@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libepoxy-dev libglm-dev libbullet-dev libopenal-dev
   libsqlite3-dev sqlite3 nlohmann-json3-dev libfreetype-dev libstb-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth libgl1-mesa-dri libegl-mesa0
+  xvfb xauth libgl1-mesa-dri libegl-mesa0 libegl-dev
 )
 
 missing=()

@@ -10,7 +10,6 @@
 namespace engine {
 namespace {
 
-constexpr Uint32 Subsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER;
 
 [[noreturn]] void fail(const std::string& what) {
     const std::string message = what + ": " + SDL_GetError();
@@ -66,14 +65,14 @@ void setIcon(SDL_Window* window, const std::string& file) {
 }  // namespace
 
 Window::Window(const WindowSettings& settings) {
-    if (SDL_InitSubSystem(Subsystems) != 0) fail("cannot start SDL's video and game controllers");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("cannot start SDL's video");
     gles_ = requestContext();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_SHOWN;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     const ScreenArea placed = placeOnScreen(settings.width, settings.height);
     window_ = SDL_CreateWindow(settings.title.c_str(), placed.x, placed.y, placed.width, placed.height, flags);
     if (!window_) {
-        SDL_QuitSubSystem(Subsystems);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         fail("cannot open a " + std::to_string(placed.width) + "x" + std::to_string(placed.height) + " window");
     }
     windowedSize_ = {placed.width, placed.height};
@@ -81,7 +80,7 @@ Window::Window(const WindowSettings& settings) {
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) {
         SDL_DestroyWindow(window_);
-        SDL_QuitSubSystem(Subsystems);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         fail(gles_ ? "cannot create an OpenGL ES 3.0 context" : "cannot create an OpenGL 3.3 core context");
     }
     fullscreen_ = settings.fullscreen;
@@ -98,7 +97,14 @@ Window::~Window() {
     input_.closeDevices();
     SDL_GL_DeleteContext(context_);
     SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(Subsystems);
+    if (gamepadsOpen_) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Window::openGamepads() {
+    if (gamepadsOpen_) return;
+    gamepadsOpen_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    if (!gamepadsOpen_) log::warning(std::string("no gamepads: SDL's game controllers do not start: ") + SDL_GetError());
 }
 
 glm::ivec2 Window::drawableSize() const {

@@ -11,6 +11,7 @@
 //     if (window.quitRequested()) stop;
 //     world.frame(seconds);                 // the renderer draws inside the frame
 //     window.swap();
+//     after the first frame, once: window.openGamepads();
 
 #include "engine/core/InputState.h"
 #include "engine/platform/SdlInput.h"
@@ -49,6 +50,11 @@ public:
     void pumpEvents(InputState& input);
     // Shows the frame just drawn (waits for the display's refresh when vsync is on).
     void swap();
+    // Starts reading gamepads: the ones connected already and those connected later arrive as events at the
+    // next pumpEvents. Apart from the window, so that the game's start can put it after its first frame (it
+    // looks through the system's input devices); once is enough, again does nothing. A failure is logged and
+    // leaves the game without gamepads.
+    void openGamepads();
     // True when vsync was asked for and the driver accepted it (never on SDL's offscreen driver, which has no
     // display); whether it really waits only the frames' timing tells, as some drivers accept it and never wait.
     bool vsyncAccepted() const { return vsyncAccepted_; }
@@ -89,6 +95,7 @@ private:
     bool fullscreen_ = false;
     bool gles_ = false;
     bool vsyncAccepted_ = false;
+    bool gamepadsOpen_ = false;
     glm::ivec2 windowedSize_{0};
 };
 

@@ -317,7 +317,9 @@ TEST_F(GpuRender, TheWindowPassesInputOnAndReportsQuitAndLeavingTheForeground) {
     EXPECT_EQ(backgrounds, 1);
 }
 
-TEST_F(GpuRender, TheWindowConnectsGamepads) {
+TEST_F(GpuRender, TheWindowConnectsGamepadsOnceTheyAreOpened) {
+    window_->openGamepads();
+    window_->openGamepads();  // a second call changes nothing
     SDL_VirtualJoystickDesc desc{};
     desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
     desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
