@@ -18,6 +18,9 @@ public:
 
     btDiscreteDynamicsWorld& world() { return world_; }
     btCollisionDispatcher& dispatcher() { return dispatcher_; }
+    btDbvtBroadphase& broadphase() { return broadphase_; }
+    // The node stack a query walks the broadphase trees with, kept so that walking allocates nothing.
+    btAlignedObjectArray<const btDbvtNode*>& queryStack() { return queryStack_; }
 
 private:
     // Bullet's world with a step that re-measures only the moving bodies. Bullet would visit every object to
@@ -41,6 +44,7 @@ private:
     btSequentialImpulseConstraintSolver solver_;
     PairFilter filter_;
     StepWorld world_;
+    btAlignedObjectArray<const btDbvtNode*> queryStack_;
 };
 
 }  // namespace engine

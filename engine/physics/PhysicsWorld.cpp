@@ -515,7 +515,7 @@ void PhysicsWorld::overlapInto(const ColliderShape& volume, const btTransform& p
                                QueryTriggers triggers, bool firstOnly) {
     settle();
     const QueryShape shape(volume);
-    overlapQuery(scene_->world(), shape.shape(), pose, mask, triggers, overlapScratch_, firstOnly);
+    overlapQuery(*scene_, shape.shape(), pose, mask, triggers, overlapScratch_, firstOnly);
 }
 
 std::vector<Collider*> PhysicsWorld::overlapList(const ColliderShape& volume, const btTransform& pose,
