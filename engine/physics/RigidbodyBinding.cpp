@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -110,6 +111,7 @@ void RigidbodyBinding::rebuildShape() {
         solid->buildShape(placement.shape);
         solid->relativePosition = toObject * (placement.center - position);
         solid->relativeRotation = toObject * placement.rotation;
+        solid->refreshedCenter = glm::vec3(std::numeric_limits<float>::quiet_NaN());  // checked in full next step
         const float volume = volumeOf(solid->builtShape);
         weighted += volume * solid->relativePosition;
         summed += solid->relativePosition;
@@ -137,13 +139,30 @@ void RigidbodyBinding::rebuildShape() {
 
 bool RigidbodyBinding::refreshChildren() {
     const Transform& transform = rigidbody.transform();
-    const glm::vec3 position = transform.position();
-    const glm::quat toObject = glm::inverse(transform.rotation());
+    const SceneObject& bodyObject = rigidbody.object();
+    bool posed = false;
+    glm::vec3 position{0.0f};
+    glm::quat toObject{1.0f, 0.0f, 0.0f, 0.0f};
     bool moved = false;
     for (std::size_t i = 0; i < solids.size(); ++i) {
         ColliderBinding& solid = *solids[i];
-        const ColliderPlacement placement = solid.collider.worldPlacement();
+        const Collider& collider = solid.collider;
+        // A collider on a root body's own object keeps its place in the body for as long as its centre and the
+        // object's scale stay: the body's moves and turns carry it along. Only its sizes may have changed.
+        const bool onRoot = &collider.object() == &bodyObject && !bodyObject.parent();
+        if (onRoot && collider.center == solid.refreshedCenter && transform.localScale == solid.refreshedScale) {
+            if (!sameSize(collider.shapeAt(transform.localScale), solid.builtShape)) return true;
+            continue;
+        }
+        if (!posed) {
+            position = transform.position();
+            toObject = glm::inverse(transform.rotation());
+            posed = true;
+        }
+        const ColliderPlacement placement = collider.worldPlacement();
         if (!sameSize(placement.shape, solid.builtShape)) return true;
+        solid.refreshedCenter = onRoot ? collider.center : glm::vec3(std::numeric_limits<float>::quiet_NaN());
+        solid.refreshedScale = transform.localScale;
         const glm::vec3 relativePosition = toObject * (placement.center - position);
         const glm::quat relativeRotation = toObject * placement.rotation;
         if (near(relativePosition, solid.relativePosition) && near(relativeRotation, solid.relativeRotation)) continue;
