@@ -357,5 +357,29 @@ TEST_F(PhysicsTest, DisabledColliderIsNotFoundUntilEnabledAgain) {
     EXPECT_FALSE(found());
 }
 
+// A wall that becomes a trigger, on its own or as part of a body, is a trigger to the very next query.
+TEST_F(PhysicsTest, QueriesSeeAChangedTriggerFlagAtOnce) {
+    BoxCollider& gate = box(spawn("Gate", {0.0f, 0.0f, 0.0f}));
+    SceneObject& crate = spawn("Crate", {3.0f, 0.0f, 0.0f});
+    add<Rigidbody>(crate).useGravity = false;
+    BoxCollider& crateBox = box(crate);
+    steps(1);
+    const auto solidAt = [&](glm::vec3 point) { return physics_.checkSphere(point, 0.1f, LayerMask::all(), QueryTriggers::Ignore); };
+    const glm::vec3 atCrate{3.0f, 0.0f, 0.0f};
+    ASSERT_TRUE(solidAt({}));
+    ASSERT_TRUE(solidAt(atCrate));
+    gate.isTrigger = true;
+    crateBox.isTrigger = true;
+    EXPECT_FALSE(solidAt({}));
+    EXPECT_FALSE(solidAt(atCrate));
+    EXPECT_TRUE(physics_.checkSphere({}, 0.1f)) << "a trigger is still found when triggers count";
+    gate.isTrigger = false;
+    EXPECT_TRUE(solidAt({})) << "solid again";
+    EXPECT_FALSE(solidAt(atCrate));
+    steps(1);
+    EXPECT_TRUE(solidAt({}));
+    EXPECT_FALSE(solidAt(atCrate));
+}
+
 }  // namespace
 }  // namespace engine::testing
