@@ -1,8 +1,9 @@
 #pragma once
 // The Bullet dynamics world and everything it runs on (internal to the physics module): collision
-// configuration, dispatcher, broadphase, solver, and the pair filter that applies the layer matrix and the
-// rules of which objects touch.
+// configuration, dispatcher (with the closed-form capsule-box contact), broadphase, solver, and the pair filter
+// that applies the layer matrix and the rules of which objects touch.
 
+#include "engine/physics/CapsuleBoxAlgorithm.h"
 #include "engine/physics/LayerCollisionMatrix.h"
 
 #include <btBulletDynamicsCommon.h>
@@ -39,6 +40,8 @@ private:
     };
 
     btDefaultCollisionConfiguration configuration_;
+    CapsuleBoxAlgorithm::CreateFunc capsuleBox_;  // before the dispatcher, which points at them
+    CapsuleBoxAlgorithm::CreateFunc boxCapsule_;
     btCollisionDispatcher dispatcher_;
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;

@@ -59,6 +59,10 @@ btScalar segmentSegmentDistanceSquared(const btVector3& p0, const btVector3& p1,
 }
 
 btScalar segmentBoxDistanceSquared(const btVector3& p0, const btVector3& p1, const btVector3& half) {
+    return segmentBoxClosest(p0, p1, half).distanceSquared;
+}
+
+SegmentBoxClosest segmentBoxClosest(const btVector3& p0, const btVector3& p1, const btVector3& half) {
     // Along the segment the squared distance is convex and, between the points where the segment crosses a face
     // plane of the box, a quadratic. Its least value is at one of those points, an end, or the lowest point of
     // one of the quadratics.
@@ -78,9 +82,13 @@ btScalar segmentBoxDistanceSquared(const btVector3& p0, const btVector3& p1, con
             breaks[slot] = t;
         }
     }
-    btScalar best = at(0);
+    SegmentBoxClosest best{0, at(0)};
+    const auto consider = [&](btScalar t) {
+        const btScalar distance2 = at(t);
+        if (distance2 < best.distanceSquared) best = {t, distance2};
+    };
     for (std::size_t k = 1; k < count; ++k) {
-        best = std::min(best, at(breaks[k]));
+        consider(breaks[k]);
         const btScalar lo = breaks[k - 1];
         const btScalar hi = breaks[k];
         if (!(hi > lo)) continue;
@@ -97,7 +105,7 @@ btScalar segmentBoxDistanceSquared(const btVector3& p0, const btVector3& p1, con
                 curvature += d[i] * d[i];
             }
         }
-        if (curvature > 0) best = std::min(best, at(std::clamp(-slope / curvature, lo, hi)));
+        if (curvature > 0) consider(std::clamp(-slope / curvature, lo, hi));
     }
     return best;
 }
