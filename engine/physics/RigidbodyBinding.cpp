@@ -126,7 +126,9 @@ void RigidbodyBinding::rebuildShape() {
     for (ColliderBinding* solid : solids)
         compound->addChildShape(toBt(solid->relativePosition - centerOfMass, solid->relativeRotation),
                                 solid->shape.get());
-    body->setCollisionShape(compound.get());
+    bare = solids.size() == 1 && near(solids.front()->relativePosition, centerOfMass) &&
+           near(solids.front()->relativeRotation, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    body->setCollisionShape(bare ? solids.front()->shape.get() : static_cast<btCollisionShape*>(compound.get()));
 
     btVector3 inertia(0.1f, 0.1f, 0.1f);  // a body without volume still turns sensibly under torque
     if (!solids.empty()) compound->calculateLocalInertia(1.0f, inertia);
@@ -166,6 +168,7 @@ bool RigidbodyBinding::refreshChildren() {
         const glm::vec3 relativePosition = toObject * (placement.center - position);
         const glm::quat relativeRotation = toObject * placement.rotation;
         if (near(relativePosition, solid.relativePosition) && near(relativeRotation, solid.relativeRotation)) continue;
+        if (bare) return true;  // no longer at the body's centre: a compound again
         solid.relativePosition = relativePosition;
         solid.relativeRotation = relativeRotation;
         compound->updateChildTransform(static_cast<int>(i), toBt(relativePosition - centerOfMass, relativeRotation),
@@ -174,6 +177,12 @@ bool RigidbodyBinding::refreshChildren() {
     }
     if (moved) compound->recalculateLocalAabb();
     return false;
+}
+
+ColliderBinding* RigidbodyBinding::partAt(int childIndex) const {
+    if (bare) return solids.front();
+    if (childIndex < 0 || childIndex >= compound->getNumChildShapes()) return nullptr;
+    return static_cast<ColliderBinding*>(compound->getChildShape(childIndex)->getUserPointer());
 }
 
 btTransform RigidbodyBinding::bodyPose(glm::vec3 objectPosition, glm::quat objectRotation) const {

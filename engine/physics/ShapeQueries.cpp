@@ -34,9 +34,7 @@ ColliderBinding* childCollider(const btCollisionObject* object, int childIndex) 
     const CollisionObjectTag* tag = tagOf(object);
     if (!tag) return nullptr;
     if (tag->collider) return tag->collider;
-    const btCompoundShape& compound = *tag->body->compound;
-    if (childIndex < 0 || childIndex >= compound.getNumChildShapes()) return nullptr;
-    return static_cast<ColliderBinding*>(compound.getChildShape(childIndex)->getUserPointer());
+    return tag->body->partAt(childIndex);
 }
 
 struct OverlapCollector final : btCollisionWorld::ContactResultCallback {
@@ -123,12 +121,9 @@ struct RoundOverlap final : btDbvt::ICollide {
             test(*tag.collider, *object->getCollisionShape(), object->getWorldTransform(), *object);
             return;
         }
-        const btCompoundShape& compound = *tag.body->compound;
-        for (int i = 0; i < compound.getNumChildShapes(); ++i) {
-            const btCollisionShape& child = *compound.getChildShape(i);
-            auto* binding = static_cast<ColliderBinding*>(child.getUserPointer());
-            if (binding) test(*binding, child, object->getWorldTransform() * compound.getChildTransform(i), *object);
-        }
+        tag.body->forEachPart([&](ColliderBinding& part, const btCollisionShape& partShape, const btTransform& inBody) {
+            test(part, partShape, object->getWorldTransform() * inBody, *object);
+        });
     }
 
     void test(ColliderBinding& binding, const btCollisionShape& leafShape, const btTransform& leafPose,
