@@ -40,6 +40,15 @@ bool samePose(const btTransform& a, const btTransform& b) {
 
 }  // namespace
 
+float RigidbodyBinding::DampingCache::of(float drag) const {
+    // A NaN drag equals nothing, so it is converted every time, as without the cache.
+    if (!(drag == lastDrag)) {
+        lastDrag = drag;
+        damping = dampingFor(drag);
+    }
+    return damping;
+}
+
 RigidbodyBinding::RigidbodyBinding(Rigidbody& component, std::uint64_t order)
     : rigidbody(component), id(order), compound(std::make_unique<btCompoundShape>(false)) {
     btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, compound.get(), btVector3(1, 1, 1));
@@ -54,8 +63,8 @@ RigidbodyBinding::Settings RigidbodyBinding::wantedSettings(glm::vec3 worldGravi
     Settings s;
     s.kinematic = rb.isKinematic;
     s.mass = std::max(rb.mass, MinimumMass);
-    s.linearDamping = dampingFor(rb.drag);
-    s.angularDamping = dampingFor(rb.angularDrag);
+    s.linearDamping = linearDamping.of(rb.drag);
+    s.angularDamping = angularDamping.of(rb.angularDrag);
     s.gravity = rb.useGravity && !rb.isKinematic ? worldGravity : glm::vec3(0.0f);
     s.layer = rb.object().layer();
     s.linearFactor = freeAxes(rb.freezePositionX, rb.freezePositionY, rb.freezePositionZ);

@@ -15,6 +15,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -40,6 +41,14 @@ struct RigidbodyBinding {
         friend bool operator==(const Settings&, const Settings&) = default;
     };
     Settings wantedSettings(glm::vec3 worldGravity) const;
+    // Bullet's damping for a drag, worked out again only when the drag changed (it takes two powers a step).
+    struct DampingCache {
+        float of(float drag) const;
+        mutable float lastDrag = std::numeric_limits<float>::quiet_NaN();
+        mutable float damping = 0.0f;
+    };
+    DampingCache linearDamping;
+    DampingCache angularDamping;
     // Applies settings that need no re-adding (mass, damping, gravity, factors, material) and the flags.
     void applySettings(const Settings& settings);
 
