@@ -8,6 +8,9 @@ BulletScene::BulletScene(const LayerCollisionMatrix& layers)
     : dispatcher_(&configuration_),
       filter_(layers),
       world_(&dispatcher_, &broadphase_, &solver_, &configuration_) {
+    boxCapsule_.m_swapped = true;
+    dispatcher_.registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &capsuleBox_);
+    dispatcher_.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE, &boxCapsule_);
     world_.getPairCache()->setOverlapFilterCallback(&filter_);
     // Objects that rest are not re-measured every step; the physics world updates a static one it moves.
     world_.setForceUpdateAllAabbs(false);

@@ -1,8 +1,9 @@
 #pragma once
 // The Bullet dynamics world and everything it runs on (internal to the physics module): collision
-// configuration, dispatcher, broadphase, solver, and the pair filter that applies the layer matrix and the
-// rules of which objects touch.
+// configuration, dispatcher (with the closed-form capsule-box contact), broadphase, solver, and the pair filter
+// that applies the layer matrix and the rules of which objects touch.
 
+#include "engine/physics/CapsuleBoxAlgorithm.h"
 #include "engine/physics/LayerCollisionMatrix.h"
 
 #include <btBulletDynamicsCommon.h>
@@ -18,6 +19,9 @@ public:
 
     btDiscreteDynamicsWorld& world() { return world_; }
     btCollisionDispatcher& dispatcher() { return dispatcher_; }
+    btDbvtBroadphase& broadphase() { return broadphase_; }
+    // The node stack a query walks the broadphase trees with, kept so that walking allocates nothing.
+    btAlignedObjectArray<const btDbvtNode*>& queryStack() { return queryStack_; }
 
 private:
     // Bullet's world with a step that re-measures only the moving bodies. Bullet would visit every object to
@@ -36,11 +40,14 @@ private:
     };
 
     btDefaultCollisionConfiguration configuration_;
+    CapsuleBoxAlgorithm::CreateFunc capsuleBox_;  // before the dispatcher, which points at them
+    CapsuleBoxAlgorithm::CreateFunc boxCapsule_;
     btCollisionDispatcher dispatcher_;
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
     PairFilter filter_;
     StepWorld world_;
+    btAlignedObjectArray<const btDbvtNode*> queryStack_;
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 
 namespace engine {
@@ -42,10 +43,15 @@ struct ColliderBinding {
     glm::vec3 placedPosition{0.0f};
     glm::quat placedRotation{1.0f, 0.0f, 0.0f, 0.0f};
     PlacementInputs placedFrom;  // what placedPosition and placedRotation were worked out from, when known
+    float placedFriction = 0.0f;    // as the Bullet object has them, kept here so that a step need not read it
+    float placedBounciness = 0.0f;
 
     // BodyPart: the pose in the body's compound when last built, relative to the body's object.
     glm::vec3 relativePosition{0.0f};
     glm::quat relativeRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    // What the pose was last checked against for a collider on a root body's own object (NaN: look again).
+    glm::vec3 refreshedCenter{std::numeric_limits<float>::quiet_NaN()};
+    glm::vec3 refreshedScale{1.0f};
 };
 
 // The sizes Bullet is given for a collider volume: degenerate sizes raised to a small minimum, the rounding

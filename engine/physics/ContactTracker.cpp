@@ -22,9 +22,7 @@ ColliderBinding* colliderAt(const btCollisionObject* object, int childIndex) {
     if (!tag) return nullptr;
     if (tag->collider) return tag->collider;
     if (!tag->body) return nullptr;
-    const btCompoundShape& compound = *tag->body->compound;
-    if (childIndex < 0 || childIndex >= compound.getNumChildShapes()) return nullptr;
-    return static_cast<ColliderBinding*>(compound.getChildShape(childIndex)->getUserPointer());
+    return tag->body->partAt(childIndex);
 }
 
 // The tag the pair rules judge a collider by: its own when alone, its body's when part of one.

@@ -119,6 +119,7 @@ void PhysicsWorld::add(Rigidbody& rigidbody) {
     rigidbody.binding_ = binding.get();
     bodies_.push_back(std::move(binding));
     ownersChanged_ = true;
+    bodiesUnsettled_ = true;
 }
 
 void PhysicsWorld::remove(Rigidbody& rigidbody) {
@@ -137,6 +138,7 @@ void PhysicsWorld::add(Collider& collider) {
     auto binding = std::make_unique<ColliderBinding>(collider, nextId_++);
     collider.binding_ = binding.get();
     colliders_.push_back(std::move(binding));
+    triggerWatch_.push_back({&collider, TriggerWatch::Unknown});
     unplacedWaiting_ = true;
 }
 
@@ -145,7 +147,10 @@ void PhysicsWorld::remove(Collider& collider) {
     if (!binding) return;
     unplace(*binding);
     collider.binding_ = nullptr;
-    eraseBinding(colliders_, binding);
+    const auto at = std::find_if(colliders_.begin(), colliders_.end(),
+                                 [&](const auto& owned) { return owned.get() == binding; });
+    triggerWatch_.erase(triggerWatch_.begin() + (at - colliders_.begin()));
+    colliders_.erase(at);
 }
 
 Rigidbody* PhysicsWorld::attachedRigidbody(const ColliderBinding& binding) {
@@ -171,14 +176,21 @@ RigidbodyBinding* PhysicsWorld::ownerOf(const Collider& collider) const {
 // --- placing colliders ---
 
 void PhysicsWorld::settle() {
-    for (auto& collider : colliders_) {
-        const bool placedAsTrigger =
-            collider->placement == ColliderBinding::Placement::Alone && collider->tag.trigger;
-        const bool placed = collider->placement != ColliderBinding::Placement::None;
-        if (placed && collider->collider.isTrigger != placedAsTrigger) {
-            unplace(*collider);
+    // Every query comes here, so the common case (nothing changed) reads one flag per collider and its binding
+    // only when that flag differs from what the binding was placed as.
+    for (std::size_t i = 0; i < colliders_.size(); ++i) {
+        TriggerWatch& watch = triggerWatch_[i];
+        if (watch.placedAs == static_cast<std::int8_t>(watch.collider->isTrigger)) continue;
+        ColliderBinding& collider = *colliders_[i];
+        const bool placedAsTrigger = collider.placement == ColliderBinding::Placement::Alone && collider.tag.trigger;
+        const bool placed = collider.placement != ColliderBinding::Placement::None;
+        if (placed && collider.collider.isTrigger != placedAsTrigger) {
+            unplace(collider);
             unplacedWaiting_ = true;
         }
+        // Until it is placed again it is looked at in full; placing follows isTrigger, so the flag stays true.
+        const bool stillPlaced = collider.placement != ColliderBinding::Placement::None;
+        watch.placedAs = stillPlaced ? static_cast<std::int8_t>(placedAsTrigger) : TriggerWatch::Unknown;
     }
     if (layersChanged_) {
         readdEverything();
@@ -198,6 +210,7 @@ void PhysicsWorld::settle() {
         }
         ownersChanged_ = unplacedWaiting_ = false;
     }
+    if (!bodiesUnsettled_) return;
     for (auto& body : bodies_) {
         if (body->shapeDirty) {
             removeFromBullet(*body);
@@ -209,6 +222,7 @@ void PhysicsWorld::settle() {
         }
         addToBullet(*body);
     }
+    bodiesUnsettled_ = false;
 }
 
 void PhysicsWorld::place(ColliderBinding& binding) {
@@ -230,8 +244,10 @@ void PhysicsWorld::place(ColliderBinding& binding) {
     binding.placedRotation = placement.rotation;
     binding.placedFrom.forget();
     object.setWorldTransform(toBt(binding.placedPosition, binding.placedRotation));
-    object.setFriction(binding.collider.friction);
-    object.setRestitution(binding.collider.bounciness);
+    binding.placedFriction = binding.collider.friction;
+    binding.placedBounciness = binding.collider.bounciness;
+    object.setFriction(binding.placedFriction);
+    object.setRestitution(binding.placedBounciness);
     binding.tag = CollisionObjectTag{};
     binding.tag.body = binding.owner;
     binding.tag.collider = &binding;
@@ -268,6 +284,7 @@ void PhysicsWorld::addToBullet(RigidbodyBinding& body) {
 }
 
 void PhysicsWorld::removeFromBullet(RigidbodyBinding& body) {
+    bodiesUnsettled_ = true;  // shape and settings changes go through here too
     if (!body.inWorld) return;
     wakeTouching(*body.body);
     scene_->world().removeRigidBody(body.body.get());
@@ -374,10 +391,14 @@ void PhysicsWorld::syncAlone(bool afterStep) {
             binding.tag.layer = layer;
             readd = true;
         }
-        btCollisionObject& object = *binding.object;
-        if (object.getFriction() != binding.collider.friction) object.setFriction(binding.collider.friction);
-        if (object.getRestitution() != binding.collider.bounciness)
-            object.setRestitution(binding.collider.bounciness);
+        if (binding.placedFriction != binding.collider.friction) {
+            binding.placedFriction = binding.collider.friction;
+            binding.object->setFriction(binding.placedFriction);
+        }
+        if (binding.placedBounciness != binding.collider.bounciness) {
+            binding.placedBounciness = binding.collider.bounciness;
+            binding.object->setRestitution(binding.placedBounciness);
+        }
         const glm::vec3 position = placement.center;
         const glm::quat rotation = placement.rotation;
         if (moved) binding.placedFrom.record(binding.collider);
@@ -515,7 +536,7 @@ void PhysicsWorld::overlapInto(const ColliderShape& volume, const btTransform& p
                                QueryTriggers triggers, bool firstOnly) {
     settle();
     const QueryShape shape(volume);
-    overlapQuery(scene_->world(), shape.shape(), pose, mask, triggers, overlapScratch_, firstOnly);
+    overlapQuery(*scene_, shape.shape(), pose, mask, triggers, overlapScratch_, firstOnly);
 }
 
 std::vector<Collider*> PhysicsWorld::overlapList(const ColliderShape& volume, const btTransform& pose,

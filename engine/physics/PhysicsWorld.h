@@ -178,6 +178,14 @@ private:
     std::unique_ptr<ContactTracker> contacts_;
     std::vector<std::unique_ptr<RigidbodyBinding>> bodies_;     // in the order they joined
     std::vector<std::unique_ptr<ColliderBinding>> colliders_;  // in the order they joined
+    // Beside each collider: its isTrigger as last placed (Unknown when not placed or not looked at since), so
+    // that looking for changed flags reads the components and not the bindings.
+    struct TriggerWatch {
+        static constexpr std::int8_t Unknown = -1;
+        const Collider* collider;
+        std::int8_t placedAs;
+    };
+    std::vector<TriggerWatch> triggerWatch_;
     std::vector<ColliderBinding*> overlapScratch_;             // kept so that queries reuse their storage
     std::vector<RayQueryHit> rayScratch_;
     std::vector<ContactDelivery> deliveries_;  // kept between steps, so delivering contacts allocates nothing
@@ -186,6 +194,7 @@ private:
     bool ownersChanged_ = false;  // a body joined or left: every collider's body is looked up again
     bool unplacedWaiting_ = false;
     bool layersChanged_ = false;
+    bool bodiesUnsettled_ = false;  // a body may be out of Bullet, or have its shape or settings to apply
 };
 
 }  // namespace engine

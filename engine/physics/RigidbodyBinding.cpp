@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -39,6 +40,15 @@ bool samePose(const btTransform& a, const btTransform& b) {
 
 }  // namespace
 
+float RigidbodyBinding::DampingCache::of(float drag) const {
+    // A NaN drag equals nothing, so it is converted every time, as without the cache.
+    if (!(drag == lastDrag)) {
+        lastDrag = drag;
+        damping = dampingFor(drag);
+    }
+    return damping;
+}
+
 RigidbodyBinding::RigidbodyBinding(Rigidbody& component, std::uint64_t order)
     : rigidbody(component), id(order), compound(std::make_unique<btCompoundShape>(false)) {
     btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, compound.get(), btVector3(1, 1, 1));
@@ -53,8 +63,8 @@ RigidbodyBinding::Settings RigidbodyBinding::wantedSettings(glm::vec3 worldGravi
     Settings s;
     s.kinematic = rb.isKinematic;
     s.mass = std::max(rb.mass, MinimumMass);
-    s.linearDamping = dampingFor(rb.drag);
-    s.angularDamping = dampingFor(rb.angularDrag);
+    s.linearDamping = linearDamping.of(rb.drag);
+    s.angularDamping = angularDamping.of(rb.angularDrag);
     s.gravity = rb.useGravity && !rb.isKinematic ? worldGravity : glm::vec3(0.0f);
     s.layer = rb.object().layer();
     s.linearFactor = freeAxes(rb.freezePositionX, rb.freezePositionY, rb.freezePositionZ);
@@ -110,6 +120,7 @@ void RigidbodyBinding::rebuildShape() {
         solid->buildShape(placement.shape);
         solid->relativePosition = toObject * (placement.center - position);
         solid->relativeRotation = toObject * placement.rotation;
+        solid->refreshedCenter = glm::vec3(std::numeric_limits<float>::quiet_NaN());  // checked in full next step
         const float volume = volumeOf(solid->builtShape);
         weighted += volume * solid->relativePosition;
         summed += solid->relativePosition;
@@ -124,7 +135,9 @@ void RigidbodyBinding::rebuildShape() {
     for (ColliderBinding* solid : solids)
         compound->addChildShape(toBt(solid->relativePosition - centerOfMass, solid->relativeRotation),
                                 solid->shape.get());
-    body->setCollisionShape(compound.get());
+    bare = solids.size() == 1 && near(solids.front()->relativePosition, centerOfMass) &&
+           near(solids.front()->relativeRotation, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    body->setCollisionShape(bare ? solids.front()->shape.get() : static_cast<btCollisionShape*>(compound.get()));
 
     btVector3 inertia(0.1f, 0.1f, 0.1f);  // a body without volume still turns sensibly under torque
     if (!solids.empty()) compound->calculateLocalInertia(1.0f, inertia);
@@ -137,16 +150,34 @@ void RigidbodyBinding::rebuildShape() {
 
 bool RigidbodyBinding::refreshChildren() {
     const Transform& transform = rigidbody.transform();
-    const glm::vec3 position = transform.position();
-    const glm::quat toObject = glm::inverse(transform.rotation());
+    const SceneObject& bodyObject = rigidbody.object();
+    bool posed = false;
+    glm::vec3 position{0.0f};
+    glm::quat toObject{1.0f, 0.0f, 0.0f, 0.0f};
     bool moved = false;
     for (std::size_t i = 0; i < solids.size(); ++i) {
         ColliderBinding& solid = *solids[i];
-        const ColliderPlacement placement = solid.collider.worldPlacement();
+        const Collider& collider = solid.collider;
+        // A collider on a root body's own object keeps its place in the body for as long as its centre and the
+        // object's scale stay: the body's moves and turns carry it along. Only its sizes may have changed.
+        const bool onRoot = &collider.object() == &bodyObject && !bodyObject.parent();
+        if (onRoot && collider.center == solid.refreshedCenter && transform.localScale == solid.refreshedScale) {
+            if (!sameSize(collider.shapeAt(transform.localScale), solid.builtShape)) return true;
+            continue;
+        }
+        if (!posed) {
+            position = transform.position();
+            toObject = glm::inverse(transform.rotation());
+            posed = true;
+        }
+        const ColliderPlacement placement = collider.worldPlacement();
         if (!sameSize(placement.shape, solid.builtShape)) return true;
+        solid.refreshedCenter = onRoot ? collider.center : glm::vec3(std::numeric_limits<float>::quiet_NaN());
+        solid.refreshedScale = transform.localScale;
         const glm::vec3 relativePosition = toObject * (placement.center - position);
         const glm::quat relativeRotation = toObject * placement.rotation;
         if (near(relativePosition, solid.relativePosition) && near(relativeRotation, solid.relativeRotation)) continue;
+        if (bare) return true;  // no longer at the body's centre: a compound again
         solid.relativePosition = relativePosition;
         solid.relativeRotation = relativeRotation;
         compound->updateChildTransform(static_cast<int>(i), toBt(relativePosition - centerOfMass, relativeRotation),
@@ -155,6 +186,12 @@ bool RigidbodyBinding::refreshChildren() {
     }
     if (moved) compound->recalculateLocalAabb();
     return false;
+}
+
+ColliderBinding* RigidbodyBinding::partAt(int childIndex) const {
+    if (bare) return solids.front();
+    if (childIndex < 0 || childIndex >= compound->getNumChildShapes()) return nullptr;
+    return static_cast<ColliderBinding*>(compound->getChildShape(childIndex)->getUserPointer());
 }
 
 btTransform RigidbodyBinding::bodyPose(glm::vec3 objectPosition, glm::quat objectRotation) const {

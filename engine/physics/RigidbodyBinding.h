@@ -1,10 +1,13 @@
 #pragma once
 // The Bullet side of one Rigidbody (internal to the physics module): a btRigidBody whose shape is a compound
-// of the body's solid colliders, placed at the volume-weighted centre of those colliders. It turns the
+// of the body's solid colliders, placed at the volume-weighted centre of those colliders. A body of one
+// collider at that centre, unturned (every fighter and enemy), takes the collider's shape itself: Bullet then
+// skips the compound's layer of tests for every pair. It turns the
 // component's settings into Bullet's, pushes what the game asked for before a step and reads the pose and
 // velocity back after it.
 
 #include "engine/physics/CollisionObjectTag.h"
+#include "engine/physics/ColliderBinding.h"
 #include "engine/physics/Rigidbody.h"
 
 #include <btBulletDynamicsCommon.h>
@@ -12,12 +15,11 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
 namespace engine {
-
-struct ColliderBinding;
 
 struct RigidbodyBinding {
     RigidbodyBinding(Rigidbody& component, std::uint64_t order);
@@ -39,6 +41,14 @@ struct RigidbodyBinding {
         friend bool operator==(const Settings&, const Settings&) = default;
     };
     Settings wantedSettings(glm::vec3 worldGravity) const;
+    // Bullet's damping for a drag, worked out again only when the drag changed (it takes two powers a step).
+    struct DampingCache {
+        float of(float drag) const;
+        mutable float lastDrag = std::numeric_limits<float>::quiet_NaN();
+        mutable float damping = 0.0f;
+    };
+    DampingCache linearDamping;
+    DampingCache angularDamping;
     // Applies settings that need no re-adding (mass, damping, gravity, factors, material) and the flags.
     void applySettings(const Settings& settings);
 
@@ -46,6 +56,19 @@ struct RigidbodyBinding {
     void rebuildShape();
     // True when a solid collider's volume changed (needs a rebuild); updates changed child poses in place.
     bool refreshChildren();
+    // The solid collider of a compound child index, or the one collider of a bare body; nullptr when none.
+    ColliderBinding* partAt(int childIndex) const;
+    // Each solid part with its Bullet shape and its pose relative to the body.
+    template <class Visit>
+    void forEachPart(Visit visit) const {
+        if (bare) {
+            visit(*solids.front(), *solids.front()->shape, btTransform::getIdentity());
+            return;
+        }
+        for (int i = 0; i < compound->getNumChildShapes(); ++i)
+            if (auto* part = static_cast<ColliderBinding*>(compound->getChildShape(i)->getUserPointer()))
+                visit(*part, *compound->getChildShape(i), compound->getChildTransform(i));
+    }
 
     // Object pose <-> Bullet body pose (the body sits at the centre of mass).
     btTransform bodyPose(glm::vec3 objectPosition, glm::quat objectRotation) const;
@@ -61,7 +84,8 @@ struct RigidbodyBinding {
 
     std::vector<ColliderBinding*> solids;    // children of the compound, in registration order
     std::vector<ColliderBinding*> triggers;  // triggers riding on the body
-    std::unique_ptr<btCompoundShape> compound;
+    std::unique_ptr<btCompoundShape> compound;  // also gives a bare body its inertia, as it did as a compound
+    bool bare = false;                          // the body's shape is its one solid's own
     std::unique_ptr<btRigidBody> body;
     bool inWorld = false;
     bool shapeDirty = true;

@@ -1,8 +1,10 @@
 #include "engine/physics/ShapeQueries.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/physics/BulletScene.h"
 #include "engine/physics/ColliderBinding.h"
 #include "engine/physics/RigidbodyBinding.h"
+#include "engine/physics/RoundVolume.h"
 
 #include <algorithm>
 
@@ -32,9 +34,7 @@ ColliderBinding* childCollider(const btCollisionObject* object, int childIndex) 
     const CollisionObjectTag* tag = tagOf(object);
     if (!tag) return nullptr;
     if (tag->collider) return tag->collider;
-    const btCompoundShape& compound = *tag->body->compound;
-    if (childIndex < 0 || childIndex >= compound.getNumChildShapes()) return nullptr;
-    return static_cast<ColliderBinding*>(compound.getChildShape(childIndex)->getUserPointer());
+    return tag->body->partAt(childIndex);
 }
 
 struct OverlapCollector final : btCollisionWorld::ContactResultCallback {
@@ -101,14 +101,81 @@ struct RayCollector final : btCollisionWorld::RayResultCallback {
 
 }  // namespace
 
-void overlapQuery(btCollisionWorld& world, const btCollisionShape& shape, const btTransform& pose, LayerMask mask,
+namespace {
+
+// The colliders a sphere or capsule overlaps, tested in closed form leaf by leaf of the broadphase trees: no
+// Bullet collision algorithm, manifold or probe object is made. The answers are those of Bullet's contact test.
+struct RoundOverlap final : btDbvt::ICollide {
+    RoundOverlap(btCollisionWorld& w, const RoundVolume& v, const btCollisionShape& s, const btTransform& p,
+                 LayerMask m, QueryTriggers t, std::vector<ColliderBinding*>& out, bool first)
+        : world(w), volume(v), shape(s), pose(p), mask(m), triggers(t), found(out), firstOnly(first) {}
+
+    using btDbvt::ICollide::Process;
+    void Process(const btDbvtNode* leaf) override {
+        if (firstOnly && !found.empty()) return;
+        const auto* proxy = static_cast<const btBroadphaseProxy*>(leaf->data);
+        if (!mayHold(proxy, mask, triggers)) return;
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const CollisionObjectTag& tag = *tagOf(object);
+        if (tag.collider) {
+            test(*tag.collider, *object->getCollisionShape(), object->getWorldTransform(), *object);
+            return;
+        }
+        tag.body->forEachPart([&](ColliderBinding& part, const btCollisionShape& partShape, const btTransform& inBody) {
+            test(part, partShape, object->getWorldTransform() * inBody, *object);
+        });
+    }
+
+    void test(ColliderBinding& binding, const btCollisionShape& leafShape, const btTransform& leafPose,
+              const btCollisionObject& object) {
+        if (!accepts(binding, mask, triggers) || (firstOnly && !found.empty())) return;
+        const std::optional<bool> touching = touches(volume, leafShape, leafPose);
+        if (touching ? !*touching : !bulletTouches(binding, object)) return;
+        if (std::find(found.begin(), found.end(), &binding) == found.end()) found.push_back(&binding);
+    }
+
+    // A shape the closed form does not know: Bullet's own test of the pair.
+    bool bulletTouches(ColliderBinding& binding, const btCollisionObject& object) {
+        btCollisionObject probe;
+        probe.setCollisionShape(const_cast<btCollisionShape*>(&shape));
+        probe.setWorldTransform(pose);
+        std::vector<ColliderBinding*> pair;
+        OverlapCollector collector(probe, mask, triggers, pair, false);
+        world.contactPairTest(&probe, const_cast<btCollisionObject*>(&object), collector);
+        return std::find(pair.begin(), pair.end(), &binding) != pair.end();
+    }
+
+    btCollisionWorld& world;
+    const RoundVolume& volume;
+    const btCollisionShape& shape;
+    const btTransform& pose;
+    LayerMask mask;
+    QueryTriggers triggers;
+    std::vector<ColliderBinding*>& found;
+    bool firstOnly;
+};
+
+}  // namespace
+
+void overlapQuery(BulletScene& scene, const btCollisionShape& shape, const btTransform& pose, LayerMask mask,
                   QueryTriggers triggers, std::vector<ColliderBinding*>& found, bool firstOnly) {
     found.clear();
-    btCollisionObject probe;
-    probe.setCollisionShape(const_cast<btCollisionShape*>(&shape));
-    probe.setWorldTransform(pose);
-    OverlapCollector collector(probe, mask, triggers, found, firstOnly);
-    world.contactTest(&probe, collector);
+    if (const std::optional<RoundVolume> volume = roundVolumeOf(shape, pose)) {
+        btVector3 low;
+        btVector3 high;
+        shape.getAabb(pose, low, high);
+        const btDbvtVolume bounds = btDbvtVolume::FromMM(low, high);
+        RoundOverlap overlap(scene.world(), *volume, shape, pose, mask, triggers, found, firstOnly);
+        btDbvtBroadphase& broadphase = scene.broadphase();
+        for (const btDbvt& tree : broadphase.m_sets)
+            tree.collideTVNoStackAlloc(tree.m_root, bounds, scene.queryStack(), overlap);
+    } else {
+        btCollisionObject probe;
+        probe.setCollisionShape(const_cast<btCollisionShape*>(&shape));
+        probe.setWorldTransform(pose);
+        OverlapCollector collector(probe, mask, triggers, found, firstOnly);
+        scene.world().contactTest(&probe, collector);
+    }
     std::sort(found.begin(), found.end(),
               [](const ColliderBinding* a, const ColliderBinding* b) { return a->id < b->id; });
 }

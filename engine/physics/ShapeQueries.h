@@ -11,12 +11,14 @@
 
 namespace engine {
 
+class BulletScene;
 struct ColliderBinding;
 
 // Every collider a volume at `pose` overlaps, each once, in the order the colliders joined, into `found`
 // (cleared first; its storage is reused, so a caller that keeps it allocates nothing once it is large enough).
 // With firstOnly the query stops at the first collider it meets, which is then not always the earliest joined.
-void overlapQuery(btCollisionWorld& world, const btCollisionShape& shape, const btTransform& pose, LayerMask mask,
+// A sphere or capsule is answered in closed form (RoundVolume.h) without building anything; a box by Bullet.
+void overlapQuery(BulletScene& scene, const btCollisionShape& shape, const btTransform& pose, LayerMask mask,
                   QueryTriggers triggers, std::vector<ColliderBinding*>& found, bool firstOnly = false);
 
 // One hit of a ray; `fraction` of the way from its start to its end.

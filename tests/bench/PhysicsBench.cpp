@@ -78,4 +78,26 @@ void BM_PhysicsStep(benchmark::State& state) {
 // Arguments: moving units, static scenery colliders.
 BENCHMARK(BM_PhysicsStep)->Args({40, 0})->Args({10, 0})->Args({40, 400})->Unit(benchmark::kMicrosecond);
 
+// The probes every walking unit makes each step, for all the units of the arena once they stand: a capsule down
+// into the floor (true) and a sphere ahead at chest height (false, but for those at a wall).
+void BM_UnitProbes(benchmark::State& state) {
+    engine::World world;
+    engine::PhysicsWorld physics(world);
+    const auto bodies = populateArena(world, static_cast<int>(state.range(0)));
+    for (int step = 0; step < 100; ++step) physics.physicsStep(world);
+    int grounded = 0;
+    for (auto _ : state) {
+        for (const engine::Rigidbody* body : bodies) {
+            const glm::vec3 feet = body->transform().position();
+            grounded += physics.checkCapsule(feet + glm::vec3(0.0f, 0.9f, 0.0f), feet + glm::vec3(0.0f, 0.1f, 0.0f),
+                                             0.3f, engine::LayerMask::all(), engine::QueryTriggers::Ignore);
+            grounded += physics.checkSphere(feet + glm::vec3(0.5f, 0.9f, 0.0f), 0.3f, engine::LayerMask::all(),
+                                            engine::QueryTriggers::Ignore);
+        }
+    }
+    benchmark::DoNotOptimize(grounded);
+    state.counters["probes"] = static_cast<double>(2 * bodies.size());
+}
+BENCHMARK(BM_UnitProbes)->Arg(10)->Arg(40)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

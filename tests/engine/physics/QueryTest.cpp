@@ -235,6 +235,28 @@ TEST_F(PhysicsTest, BodyMadeOfPartsOnTwoChildrenKeepsEachPartInItsPlace) {
     EXPECT_FALSE(down({0.0f, 10.0f, 0.0f})) << "nothing between the parts";
 }
 
+// A unit's body: one capsule at the body's centre. Its collider's centre moved, the body's volume goes along.
+TEST_F(PhysicsTest, BodyOfOneColliderFollowsItsCentreWhenItMoves) {
+    SceneObject& unit = spawn("Unit", {0.0f, 0.0f, 0.0f});
+    add<Rigidbody>(unit).useGravity = false;
+    auto& capsule = add<CapsuleCollider>(unit);
+    capsule.radius = 0.3f;
+    capsule.height = 1.8f;
+    capsule.center = {0.0f, 0.9f, 0.0f};
+    steps(1);
+    const auto down = [&](float x) { return physics_.raycast({x, 10.0f, 0.0f}, {0.0f, -1.0f, 0.0f}); };
+    ASSERT_TRUE(down(0.0f));
+    EXPECT_NEAR(down(0.0f)->distance, 8.2f, 1e-3f);
+    EXPECT_EQ(down(0.0f)->collider, &capsule);
+    capsule.center = {2.0f, 0.9f, 0.0f};
+    steps(1);
+    EXPECT_FALSE(down(0.0f));
+    ASSERT_TRUE(down(2.0f));
+    EXPECT_NEAR(down(2.0f)->distance, 8.2f, 1e-3f);
+    EXPECT_EQ(namesOf(physics_.overlapSphere({2.0f, 0.9f, 0.0f}, 0.1f)), std::vector<std::string>{"Unit"});
+    EXPECT_NEAR(unit.transform().position().x, 0.0f, 1e-5f) << "the object stays where it was";
+}
+
 TEST_F(PhysicsTest, StaticColliderFollowsItsTransformAtTheNextStep) {
     SceneObject& wall = spawn("Wall", {3.0f, 0.0f, 0.0f});
     box(wall);
@@ -355,6 +377,30 @@ TEST_F(PhysicsTest, DisabledColliderIsNotFoundUntilEnabledAgain) {
     EXPECT_TRUE(found());
     collider.object().setActive(false);
     EXPECT_FALSE(found());
+}
+
+// A wall that becomes a trigger, on its own or as part of a body, is a trigger to the very next query.
+TEST_F(PhysicsTest, QueriesSeeAChangedTriggerFlagAtOnce) {
+    BoxCollider& gate = box(spawn("Gate", {0.0f, 0.0f, 0.0f}));
+    SceneObject& crate = spawn("Crate", {3.0f, 0.0f, 0.0f});
+    add<Rigidbody>(crate).useGravity = false;
+    BoxCollider& crateBox = box(crate);
+    steps(1);
+    const auto solidAt = [&](glm::vec3 point) { return physics_.checkSphere(point, 0.1f, LayerMask::all(), QueryTriggers::Ignore); };
+    const glm::vec3 atCrate{3.0f, 0.0f, 0.0f};
+    ASSERT_TRUE(solidAt({}));
+    ASSERT_TRUE(solidAt(atCrate));
+    gate.isTrigger = true;
+    crateBox.isTrigger = true;
+    EXPECT_FALSE(solidAt({}));
+    EXPECT_FALSE(solidAt(atCrate));
+    EXPECT_TRUE(physics_.checkSphere({}, 0.1f)) << "a trigger is still found when triggers count";
+    gate.isTrigger = false;
+    EXPECT_TRUE(solidAt({})) << "solid again";
+    EXPECT_FALSE(solidAt(atCrate));
+    steps(1);
+    EXPECT_TRUE(solidAt({}));
+    EXPECT_FALSE(solidAt(atCrate));
 }
 
 }  // namespace
