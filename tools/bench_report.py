@@ -184,13 +184,16 @@ def figure_cpu(build, threads):
     return NA if not result else f"{result[1]:.2f} cores at {result[0]:.1f} fps"
 
 
-def figure_headless(build, args):
-    frames = 3000
-    short = build.game_run(["--headless", *args], 600)
-    long = build.game_run(["--headless", *args], frames + 600)
-    if not short or not long or long.wall <= short.wall:
-        return NA
-    return f"{frames * FRAME_SECONDS / (long.wall - short.wall):.0f}x real time"
+def figure_headless(build, args, first=600, last=3600):
+    """Game seconds a wall second over frames first..last: the difference of a run to each, median of three."""
+    speeds = []
+    for _ in range(3):
+        short = build.game_run(["--headless", *args], first)
+        long = build.game_run(["--headless", *args], last)
+        if not short or not long or long.wall <= short.wall:
+            return NA
+        speeds.append((last - first) * FRAME_SECONDS / (long.wall - short.wall))
+    return f"{statistics.median(speeds):.0f}x real time"
 
 
 def figure_fight_bench(build):
@@ -276,6 +279,9 @@ def main():
         (f"CPU of a paced level run, one thread per core ({cores})", "(for comparison)", True,
          lambda b: figure_cpu(b, cores)),
         ("headless speed, started level with its fight", ">= 1000x", False, lambda b: figure_headless(b, level)),
+        # The bot wins the level after about 21 s (frame 1270); this window holds nothing but the fight.
+        ("headless speed, the fight alone (frames 300-1200)", ">= 1000x", False,
+         lambda b: figure_headless(b, level, 300, 1200)),
         ("headless speed, Sandbox", "(for comparison)", False, lambda b: figure_headless(b, sandbox)),
         ("headless fight frame, 10 enemies (benchmark)", ">= 1000x", False, figure_fight_bench),
         ("level frame, 20 dummies (benchmark)", "keep 56 us, 0 allocations", False, figure_level_frame),
