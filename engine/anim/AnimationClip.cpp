@@ -6,9 +6,9 @@
 namespace engine {
 namespace {
 
-template <class V>
-auto keysAround(const std::vector<Key<V>>& keys, float time) {
-    return std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key<V>& key) { return t < key.time; });
+template <class K>
+auto keysAround(const std::vector<K>& keys, float time) {
+    return std::upper_bound(keys.begin(), keys.end(), time, [](float t, const K& key) { return t < key.time; });
 }
 
 // The loop that play at `seconds` is in; play never runs backwards, so it is never below 0.
@@ -27,13 +27,13 @@ glm::vec3 sampleKeys(const std::vector<Key<glm::vec3>>& keys, float time) {
     return glm::mix(a.value, after->value, f);
 }
 
-glm::quat sampleKeys(const std::vector<Key<glm::quat>>& keys, float time) {
+glm::quat sampleKeys(const std::vector<RotationKey>& keys, float time) {
     const auto after = keysAround(keys, time);
     if (after == keys.begin()) return keys.front().value;
     if (after == keys.end()) return keys.back().value;
     const auto& a = *(after - 1);
     const float f = (time - a.time) / (after->time - a.time);
-    return glm::slerp(a.value, after->value, f);
+    return slerpToNext(a, *after, f);
 }
 
 RootMotionDelta RootMotionDelta::then(const RootMotionDelta& next) const {

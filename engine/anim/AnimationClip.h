@@ -3,6 +3,7 @@
 // object), an optional root-motion curve and events. Clips are read by ClipReader and shared, read-only, by
 // every animator that plays them. Positions and scales interpolate linearly, rotations by slerp.
 
+#include "engine/anim/RotationKey.h"
 #include "engine/core/Value.h"
 
 #include <glm/glm.hpp>
@@ -24,14 +25,14 @@ struct Key {
 struct BoneTrack {
     std::string path;  // below the animator's object, "Hips/Spine/ArmR"
     std::vector<Key<glm::vec3>> positions;
-    std::vector<Key<glm::quat>> rotations;
+    std::vector<RotationKey> rotations;
     std::vector<Key<glm::vec3>> scales;
 };
 
 // The root's movement through the clip, in the model's own space at the clip's start.
 struct RootMotionCurve {
     std::vector<Key<glm::vec3>> positions;
-    std::vector<Key<glm::quat>> rotations;
+    std::vector<RotationKey> rotations;
     bool empty() const { return positions.empty() && rotations.empty(); }
 };
 
@@ -81,6 +82,6 @@ private:
 
 // A channel's value at `time`: the first key before it, the last after it, linear or slerp between.
 glm::vec3 sampleKeys(const std::vector<Key<glm::vec3>>& keys, float time);
-glm::quat sampleKeys(const std::vector<Key<glm::quat>>& keys, float time);
+glm::quat sampleKeys(const std::vector<RotationKey>& keys, float time);
 
 }  // namespace engine

@@ -93,10 +93,11 @@ bool AnimatorStateMachine::exitReached(const AnimatorTransition& transition) con
     return now - std::floor(now) >= exit || std::floor(now - exit) > std::floor(before - exit);
 }
 
+// The conditions come first: they are cheaper than the exit time and most often what rules a transition out.
 bool AnimatorStateMachine::applies(const AnimatorTransition& transition, const AnimatorParameters& parameters) const {
-    if (transition.hasExitTime && !exitReached(transition)) return false;
-    return std::all_of(transition.conditions.begin(), transition.conditions.end(),
-                       [&](const TransitionCondition& c) { return parameters.holds(c); });
+    for (const TransitionCondition& condition : transition.conditions)
+        if (!parameters.holds(condition)) return false;
+    return !transition.hasExitTime || exitReached(transition);
 }
 
 const AnimatorTransition* AnimatorStateMachine::chooseTransition(const AnimatorParameters& parameters) const {

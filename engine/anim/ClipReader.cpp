@@ -30,7 +30,7 @@ float readTime(const JsonEntry& entry, float length) {
 // Where the keys of one list go; root motion has no scale.
 struct Channels {
     std::vector<Key<glm::vec3>>& positions;
-    std::vector<Key<glm::quat>>& rotations;
+    std::vector<RotationKey>& rotations;
     std::vector<Key<glm::vec3>>* scales;
 };
 
@@ -64,6 +64,7 @@ void readKeys(const nlohmann::json& keys, const std::string& file, const std::st
         if (!keyed) key.fail("", out.scales ? "a key needs a position, a rotation or a scale"
                                             : "a key needs a position or a rotation");
     }
+    linkRotationKeys(out.rotations);
 }
 
 AnimationEvent readEvent(const JsonEntry& entry, float length) {

@@ -6,6 +6,7 @@
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectTransform.h"
 
+#include <cstring>
 #include <utility>
 
 namespace engine {
@@ -13,6 +14,11 @@ namespace engine {
 namespace {
 
 bool isShown(const SceneObject& object) { return object.activeInHierarchy() && !object.isDestroyPending(); }
+
+bool sameGeometry(const ElementGeometry& a, const ElementGeometry& b) {
+    static_assert(sizeof(ElementGeometry) == 13 * sizeof(float), "compared bit for bit: no padding");
+    return std::memcmp(&a, &b, sizeof(ElementGeometry)) == 0;
+}
 
 }  // namespace
 
@@ -56,6 +62,7 @@ void UiScene::findCanvases(SceneObject& object) {
         found.canvas = canvas;
         found.elements.clear();
         found.placements.clear();
+        found.placed = false;
         collectTree(object, NoParent, found);
         return;
     }
@@ -74,17 +81,49 @@ void UiScene::collectTree(SceneObject& object, std::size_t parent, CanvasElement
 
 // Parents come before their children, so one pass in order places every element inside its parent.
 void UiScene::placeElements(glm::vec2 screenSize) {
-    for (std::size_t c = 0; c < canvasCount_; ++c) {
-        CanvasElements& canvas = canvases_[c];
-        for (std::size_t i = 0; i < canvas.elements.size(); ++i) {
-            const Placement& placement = canvas.placements[i];
-            UiElement& element = canvas.elements[i];
-            element.geometry = placement.parent == NoParent
-                                   ? canvasGeometry(*canvas.canvas, screenSize)
-                                   : childGeometry(canvas.elements[placement.parent].geometry, placement.rect,
-                                                   element.object->transform());
-        }
+    for (std::size_t c = 0; c < canvasCount_; ++c) placeCanvas(canvases_[c], screenSize);
+}
+
+// An element is placed again when its parent was, or when what its own geometry is worked out from changed;
+// the rest keep the geometry they had.
+void UiScene::placeCanvas(CanvasElements& canvas, glm::vec2 screenSize) {
+    const std::size_t count = canvas.elements.size();
+    if (!canvas.placed) {
+        canvas.placedFrom.resize(count);
+        canvas.moved.assign(count, true);
     }
+    for (std::size_t i = 0; i < count; ++i) {
+        const Placement& placement = canvas.placements[i];
+        UiElement& element = canvas.elements[i];
+        if (placement.parent == NoParent) {
+            const ElementGeometry geometry = canvasGeometry(*canvas.canvas, screenSize);
+            canvas.moved[i] = !canvas.placed || !sameGeometry(geometry, element.geometry);
+            element.geometry = geometry;
+            continue;
+        }
+        bool moved = !canvas.placed || canvas.moved[placement.parent];
+        if (placement.rect) {
+            const RectTransform& rect = *placement.rect;
+            const Transform& transform = element.object->transform();
+            const PlacedFrom now{rect.anchorMin,        rect.anchorMax, rect.pivot,
+                                 rect.anchoredPosition, rect.sizeDelta, transform.localRotation,
+                                 glm::vec2(transform.localScale)};
+            if (!(now == canvas.placedFrom[i])) {
+                canvas.placedFrom[i] = now;
+                moved = true;
+            }
+        }
+        canvas.moved[i] = moved;
+        if (moved)
+            element.geometry =
+                childGeometry(canvas.elements[placement.parent].geometry, placement.rect, element.object->transform());
+    }
+    canvas.placed = true;
+}
+
+bool UiScene::PlacedFrom::operator==(const PlacedFrom& other) const {
+    static_assert(sizeof(PlacedFrom) == 16 * sizeof(float), "compared bit for bit: no padding");
+    return std::memcmp(this, &other, sizeof(PlacedFrom)) == 0;
 }
 
 const UiElement* UiScene::find(const SceneObject& object) const {

@@ -5,14 +5,15 @@
 // enabled canvas are elements; a canvas inside another counts as a plain element of the outer one.
 // Taken again whenever the user interface needs it, since any component may move or hide elements. Which
 // elements there are is read from the object tree only when the world's view tree version says the tree changed
-// in or around a canvas;
-// otherwise recollecting only works out every element's geometry again (rectangles and transforms may have
-// moved) and the canvases' order. A scene kept and recollected reuses its storage, so taking it every frame
-// allocates nothing once it has had room.
+// in or around a canvas; otherwise recollecting only places again the elements whose geometry may have moved
+// (its own rectangle, rotation or scale changed, or its parent's geometry did; a canvas's changes with the screen
+// size and its scaling) and sorts the canvases again. A scene kept and recollected reuses its storage, so taking
+// it every frame allocates nothing once it has had room.
 
 #include "engine/ui/ElementGeometry.h"
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include <cstddef>
 #include <cstdint>
@@ -51,17 +52,29 @@ private:
         const RectTransform* rect;
     };
     static constexpr std::size_t NoParent = static_cast<std::size_t>(-1);
+    // What a child's geometry is worked out from besides its parent's, as it was when last placed. Compared
+    // bit for bit, so that any change at all (a not-a-number too) places it again.
+    struct PlacedFrom {
+        glm::vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+        glm::quat rotation;
+        glm::vec2 scale;
+        bool operator==(const PlacedFrom& other) const;
+    };
     // One canvas's elements, in the order they draw.
     struct CanvasElements {
         const Canvas* canvas = nullptr;
         std::vector<UiElement> elements;
         std::vector<Placement> placements;  // one per element
+        std::vector<PlacedFrom> placedFrom;  // one per element; unused for the canvas and plain grouping objects
+        std::vector<bool> moved;             // one per element: placed again in this pass
+        bool placed = false;                 // false until placed since the elements were found
     };
 
     void findElements(World& world);
     void findCanvases(SceneObject& object);
     void collectTree(SceneObject& object, std::size_t parent, CanvasElements& out);
     void placeElements(glm::vec2 screenSize);
+    static void placeCanvas(CanvasElements& canvas, glm::vec2 screenSize);
 
     std::vector<UiElement> elements_;
     // Working storage of recollect, kept for the next snapshot: the first canvasCount_ canvases are this one's.

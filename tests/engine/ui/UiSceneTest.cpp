@@ -1,6 +1,7 @@
 // A user-interface snapshot kept and taken again into the same storage lists exactly what a fresh snapshot
 // lists, in the same order and places, while elements and canvases are hidden, shown, added, reordered and
-// destroyed between the two.
+// destroyed between the two, and while elements, their parents and canvases move without anything joining or
+// leaving.
 
 #include "UiTestSupport.h"
 
@@ -77,8 +78,27 @@ TEST_F(UiScenes, ATakenAgainSceneMatchesAFreshOne) {
              s.world.find("/Canvas/B/B1")->getComponent<RectTransform>()->anchoredPosition = {-8, 2};
          },
          {"Back", "K", "Canvas", "A", "B", "B1", "Top", "T"}},
+        // Only the parent changes: its child must follow it all the same.
+        {"a parent scaled alone", [](UiScenes& s) { s.world.find("/Canvas/B")->transform().localScale = {2, 0.5f, 1}; },
+         {"Back", "K", "Canvas", "A", "B", "B1", "Top", "T"}},
+        {"a parent's anchors moved alone",
+         [](UiScenes& s) {
+             auto* rect = s.world.find("/Canvas/B")->getComponent<RectTransform>();
+             rect->anchorMin = {0.1f, 0.2f};
+             rect->anchorMax = {0.6f, 0.3f};
+             rect->pivot = {0, 1};
+         },
+         {"Back", "K", "Canvas", "A", "B", "B1", "Top", "T"}},
         {"the window resized", [](UiScenes& s) { s.world.input().screenSize = {800, 600}; },
          {"Back", "K", "Canvas", "A", "B", "B1", "Top", "T"}},
+        {"a canvas scaled at the same window size",
+         [](UiScenes& s) {
+             Canvas* scaler = s.canvas->getComponent<Canvas>();
+             scaler->scaleMode = CanvasScaleMode::ConstantPixelSize;
+             scaler->scaleFactor = 1.5f;
+         },
+         {"Back", "K", "Canvas", "A", "B", "B1", "Top", "T"}},
+        {"nothing changed", [](UiScenes&) {}, {"Back", "K", "Canvas", "A", "B", "B1", "Top", "T"}},
         {"an element added", [](UiScenes& s) { s.panel("C", {500, 500}, {10, 10}); },
          {"Back", "K", "Canvas", "A", "B", "B1", "C", "Top", "T"}},
         {"a canvas disabled", [](UiScenes& s) { s.back->getComponent<Canvas>()->setEnabled(false); },
