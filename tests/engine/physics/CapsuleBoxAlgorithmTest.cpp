@@ -4,6 +4,7 @@
 #include "engine/physics/CapsuleBoxAlgorithm.h"
 #include "engine/physics/ColliderBinding.h"
 #include "engine/physics/SegmentDistance.h"
+#include "support/ColliderShapes.h"
 
 #include <gtest/gtest.h>
 
@@ -52,26 +53,14 @@ struct Dispatchers {
     }
 };
 
-ColliderShape box(glm::vec3 half) {
-    ColliderShape s;
-    s.kind = ColliderShape::Kind::Box;
-    s.halfExtents = half;
-    return s;
-}
-
-ColliderShape capsule(float radius, float height, int axis) {
-    ColliderShape s;
-    s.kind = ColliderShape::Kind::Capsule;
-    s.radius = radius;
-    s.height = height;
-    s.axis = axis;
-    return s;
-}
+using testsupport::boxShape;
+using testsupport::capsuleShape;
 
 TEST(CapsuleBoxAlgorithm, FindsTheContactGjkFinds) {
     Dispatchers dispatchers;
-    const std::vector<ColliderShape> boxes{box({50.0f, 0.1f, 6.0f}), box({0.5f, 0.5f, 0.5f}), box({0.02f, 1.0f, 1.0f})};
-    const std::vector<ColliderShape> capsules{capsule(0.3f, 1.8f, 1), capsule(0.25f, 1.0f, 0)};
+    const std::vector<ColliderShape> boxes{boxShape({50.0f, 0.1f, 6.0f}), boxShape({0.5f, 0.5f, 0.5f}),
+                                           boxShape({0.02f, 1.0f, 1.0f})};
+    const std::vector<ColliderShape> capsules{capsuleShape(0.3f, 1.8f, 1), capsuleShape(0.25f, 1.0f, 0)};
     std::mt19937 random(11);
     std::uniform_real_distribution<float> spread(-0.8f, 0.8f);
     std::uniform_real_distribution<float> angle(-3.1f, 3.1f);
@@ -82,11 +71,11 @@ TEST(CapsuleBoxAlgorithm, FindsTheContactGjkFinds) {
     };
     int touching = 0;
     int compared = 0;
-    for (const ColliderShape& boxShape : boxes) {
-        const auto boxBullet = makeBulletShape(boxShape);
+    for (const ColliderShape& boxSpec : boxes) {
+        const auto boxBullet = makeBulletShape(boxSpec);
         const auto& boxed = static_cast<const btBoxShape&>(*boxBullet);
-        for (const ColliderShape& capsuleShape : capsules) {
-            const auto capsuleBullet = makeBulletShape(capsuleShape);
+        for (const ColliderShape& capsuleSpec : capsules) {
+            const auto capsuleBullet = makeBulletShape(capsuleSpec);
             const auto& capsuled = static_cast<const btCapsuleShape&>(*capsuleBullet);
             for (int i = 0; i < 500; ++i) {
                 btCollisionObject boxObject;

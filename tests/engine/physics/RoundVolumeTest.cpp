@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "support/CaseName.h"
+#include "support/ColliderShapes.h"
 
 namespace engine {
 namespace {
@@ -99,26 +100,9 @@ struct BulletPair {
     }
 };
 
-ColliderShape boxShape(glm::vec3 half) {
-    ColliderShape s;
-    s.kind = ColliderShape::Kind::Box;
-    s.halfExtents = half;
-    return s;
-}
-ColliderShape sphereShape(float radius) {
-    ColliderShape s;
-    s.kind = ColliderShape::Kind::Sphere;
-    s.radius = radius;
-    return s;
-}
-ColliderShape capsuleShape(float radius, float height, int axis) {
-    ColliderShape s;
-    s.kind = ColliderShape::Kind::Capsule;
-    s.radius = radius;
-    s.height = height;
-    s.axis = axis;
-    return s;
-}
+using testsupport::boxShape;
+using testsupport::capsuleShape;
+using testsupport::sphereShape;
 
 // How far the volume's surface is from the shape's (negative inside), worked out apart from the code tested.
 float separation(const RoundVolume& volume, const btCollisionShape& shape, const btTransform& pose) {
