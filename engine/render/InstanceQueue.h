@@ -53,6 +53,10 @@ private:
     void makeRuns();
 
     std::vector<Key> keys_;
+    std::vector<Key> sorted_;                 // keys_ bucketed by mesh; kept to reuse its storage
+    std::vector<std::uint32_t> meshStarts_;   // where each mesh's bucket starts in sorted_
+    std::uint32_t meshBound_ = 0;             // one past the largest mesh id queued
+    bool inOrder_ = true;                     // whether keys_ already are in mesh and texture order
     std::vector<MeshInstance> queued_;
     std::vector<MeshInstance> instances_;
     std::vector<InstanceRun> runs_;

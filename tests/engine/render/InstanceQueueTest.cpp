@@ -34,10 +34,21 @@ std::string describe(const InstanceQueue& q) {
 }
 
 TEST(InstanceQueue, GroupsOpaqueDrawsByMeshAndTextureKeepingTheirOrderWithinARun) {
-    InstanceQueue q;
-    queue(q, {{2, 0}, {1, 0}, {2, 0}, {1, 5}, {1, 0}, {2, 0}});
-    q.groupByMesh();
-    EXPECT_EQ(describe(q), "1/0:14 1/5:3 2/0:025");
+    const struct {
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> draws;
+        std::string runs;
+    } cases[] = {
+        {{{2, 0}, {1, 0}, {2, 0}, {1, 5}, {1, 0}, {2, 0}}, "1/0:14 1/5:3 2/0:025"},
+        {{{0, 0}, {0, 0}, {1, 0}, {3, 2}, {3, 7}}, "0/0:01 1/0:2 3/2:3 3/7:4"},         // already in order
+        {{{4, 9}, {4, 1}, {0, 3}, {4, 9}, {4, 1}, {0, 3}}, "0/3:25 4/1:14 4/9:03"},     // textures mixed in a mesh
+        {{{1, 0}, {1, 0}, {0, 0}}, "0/0:2 1/0:01"},                                    // out of order at the end
+    };
+    InstanceQueue q;  // one queue for all, as the renderer reuses it frame after frame
+    for (const auto& c : cases) {
+        queue(q, c.draws);
+        q.groupByMesh();
+        EXPECT_EQ(describe(q), c.runs);
+    }
 }
 
 TEST(InstanceQueue, KeepsTheOrderOfSeeThroughDrawsJoiningOnlyNeighbours) {
