@@ -11,7 +11,6 @@ void InstanceQueue::clear() {
     meshBound_ = 0;
     inOrder_ = true;
     queued_.clear();
-    instances_.clear();
     runs_.clear();
 }
 
@@ -59,14 +58,17 @@ void InstanceQueue::groupByMesh() {
 void InstanceQueue::keepOrder() { makeRuns(); }
 
 void InstanceQueue::makeRuns() {
-    instances_.clear();
     runs_.clear();
-    for (const Key& key : keys_) {
+    for (std::uint32_t i = 0; i < keys_.size(); ++i) {
+        const Key& key = keys_[i];
         if (runs_.empty() || runs_.back().mesh != key.mesh || runs_.back().texture != key.texture)
-            runs_.push_back({key.mesh, key.texture, static_cast<std::uint32_t>(instances_.size()), 0});
-        instances_.push_back(queued_[key.index]);
+            runs_.push_back({key.mesh, key.texture, i, 0});
         ++runs_.back().count;
     }
+}
+
+void InstanceQueue::copyInstances(MeshInstance* out) const {
+    for (const Key& key : keys_) *out++ = queued_[key.index];
 }
 
 }  // namespace engine

@@ -259,7 +259,7 @@ void Renderer::render(World& world, Camera* camera) {
             g.transparent.add(item.mesh, item.texture, draw.model, albedo(draw), worldTo);
         }
         g.transparent.keepOrder();
-        g.instances.upload(g.opaque.instances(), g.transparent.instances());
+        g.instances.upload(g.opaque, g.transparent);
 
         for (const auto& byFog : g.lit)
             byFog[foggy ? 1 : 0].setFrame(viewProjection, scene.light, eye, fog, fogDensity);
@@ -299,7 +299,7 @@ void Renderer::render(World& world, Camera* camera) {
         // See-through meshes, farthest first, over the shadows.
         if (!g.transparent.runs().empty()) {
             glEnable(GL_CULL_FACE);
-            g.drawRuns(g.transparent.runs(), g.opaque.instances().size(), foggy, stats_);
+            g.drawRuns(g.transparent.runs(), g.opaque.size(), foggy, stats_);
             glDisable(GL_CULL_FACE);
         }
 
