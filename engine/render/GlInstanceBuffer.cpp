@@ -1,5 +1,6 @@
 #include "engine/render/GlInstanceBuffer.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -24,15 +25,28 @@ GlInstanceBuffer::GlInstanceBuffer() { glGenBuffers(1, &buffer_); }
 
 GlInstanceBuffer::~GlInstanceBuffer() { glDeleteBuffers(1, &buffer_); }
 
-void GlInstanceBuffer::upload(const std::vector<MeshInstance>& first, const std::vector<MeshInstance>& second) {
-    const std::size_t firstBytes = first.size() * sizeof(MeshInstance), secondBytes = second.size() * sizeof(MeshInstance);
+void GlInstanceBuffer::upload(const InstanceQueue& first, const InstanceQueue& second) {
+    const std::size_t count = first.size() + second.size(), bytes = count * sizeof(MeshInstance);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    // A fresh store each frame: the driver need not wait for last frame's draws still reading the old one.
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(firstBytes + secondBytes), nullptr, GL_STREAM_DRAW);
-    if (firstBytes) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(firstBytes), first.data());
-    if (secondBytes)
-        glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(firstBytes), static_cast<GLsizeiptr>(secondBytes),
-                        second.data());
+    if (bytes == 0) return;
+    if (bytes > capacity_) {
+        capacity_ = std::max(bytes + bytes / 2, capacity_ * 2);  // room to grow, so a changing crowd seldom reallocates
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(capacity_), nullptr, GL_STREAM_DRAW);
+    }
+    // Invalidating the whole buffer gives the driver a fresh store if last frame's draws still read the old one.
+    void* mapped = glMapBufferRange(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes),
+                                    GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT);
+    if (mapped) {
+        auto* out = static_cast<MeshInstance*>(mapped);
+        first.copyInstances(out);
+        second.copyInstances(out + first.size());
+        if (glUnmapBuffer(GL_ARRAY_BUFFER) == GL_TRUE) return;
+    }
+    // Not mapped, or the store was lost while mapped (the display changed): the same instances, copied in once.
+    fallback_.resize(count);
+    first.copyInstances(fallback_.data());
+    second.copyInstances(fallback_.data() + first.size());
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), fallback_.data());
 }
 
 void GlInstanceBuffer::attach(std::size_t firstInstance) const {

@@ -3,6 +3,7 @@
 #include "engine/render/MeshBuilder.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 
 namespace engine {
@@ -11,20 +12,48 @@ const void* byteOffset(std::size_t bytes) { return reinterpret_cast<const void*>
 }  // namespace
 
 GlMeshCache::~GlMeshCache() {
-    for (auto& [params, mesh] : meshes_) {
+    for (GlMesh& mesh : meshes_) {
         glDeleteVertexArrays(1, &mesh.vertexArray);
         glDeleteBuffers(1, &mesh.vertexBuffer);
         glDeleteBuffers(1, &mesh.indexBuffer);
     }
 }
 
-const GlMesh& GlMeshCache::get(const MeshParams& params, int detail, MeshBuilder::Surface surface) {
+std::array<std::uint32_t, 5> GlMeshCache::Key::bits() const {
+    const auto of = [](float value) { return std::bit_cast<std::uint32_t>(value + 0.0f); };  // -0 + 0 is +0
+    return {of(params.size.x), of(params.size.y), of(params.size.z), of(params.radius), of(params.height)};
+}
+
+std::size_t GlMeshCache::KeyHash::operator()(const Key& key) const {
+    std::uint64_t hash = static_cast<std::uint64_t>(key.params.shape) * 31u + static_cast<std::uint64_t>(key.surface);
+    for (std::uint32_t bits : key.bits()) hash = (hash ^ bits) * 0x9E3779B97F4A7C15ull;
+    return static_cast<std::size_t>(hash ^ (hash >> 29));
+}
+
+GlMeshCache::Levels& GlMeshCache::levels(const MeshParams& params, MeshBuilder::Surface surface) {
     const MeshParams normalized = params.normalized();
     const bool flat = normalized.shape == MeshShape::Box || normalized.shape == MeshShape::Plane;
-    const Key key{normalized, flat ? 0 : std::clamp(detail, 0, MeshBuilder::DetailLevels - 1),
-                  flat ? MeshBuilder::Surface::Textured : surface};
-    if (auto it = meshes_.find(key); it != meshes_.end()) return it->second;
-    const MeshData data = MeshBuilder::build(key.params, key.detail, key.surface);
+    const Key key{normalized, flat ? MeshBuilder::Surface::Textured : surface};
+    auto [it, added] = levels_.try_emplace(key);
+    if (added) {
+        it->second.cache_ = this;
+        it->second.key_ = &it->first;
+    }
+    return it->second;
+}
+
+const GlMesh& GlMeshCache::Levels::level(int detail) {
+    const Key& key = *key_;
+    const bool flat = key.params.shape == MeshShape::Box || key.params.shape == MeshShape::Plane;
+    const int clamped = flat ? 0 : std::clamp(detail, 0, MeshBuilder::DetailLevels - 1);
+    const GlMesh*& mesh = meshes_[static_cast<std::size_t>(clamped)];
+    if (!mesh) mesh = &cache_->build(key, clamped);
+    return *mesh;
+}
+
+const GlMesh& GlMeshCache::build(const Key& key, int detail) {
+    const bool flat = key.params.shape == MeshShape::Box || key.params.shape == MeshShape::Plane;
+    const MeshData data = MeshBuilder::build(key.params, detail, key.surface);
     GlMesh mesh;
     glGenVertexArrays(1, &mesh.vertexArray);
     glGenBuffers(1, &mesh.vertexBuffer);
@@ -48,7 +77,7 @@ const GlMesh& GlMeshCache::get(const MeshParams& params, int detail, MeshBuilder
     mesh.id = static_cast<std::uint32_t>(byId_.size());
     mesh.flatFaces = flat;
     mesh.bounds = {(data.boundsMin + data.boundsMax) * 0.5f, glm::length(data.boundsMax - data.boundsMin) * 0.5f};
-    const GlMesh& made = meshes_.emplace(key, mesh).first->second;
+    const GlMesh& made = meshes_.emplace_back(mesh);
     byId_.push_back(&made);
     return made;
 }

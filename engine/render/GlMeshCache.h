@@ -8,8 +8,10 @@
 
 #include <epoxy/gl.h>
 
+#include <array>
 #include <cstdint>
-#include <map>
+#include <deque>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -25,29 +27,54 @@ struct GlMesh {
 };
 
 class GlMeshCache {
+    struct Key {
+        MeshParams params;  // normalised
+        MeshBuilder::Surface surface;  // Textured for flat shapes, which have one layout
+        // Bit for bit, with -0 as +0: a size that is not a number still finds its own entry.
+        friend bool operator==(const Key& a, const Key& b) {
+            return a.params.shape == b.params.shape && a.surface == b.surface && a.bits() == b.bits();
+        }
+        std::array<std::uint32_t, 5> bits() const;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
+
 public:
     GlMeshCache() = default;
     ~GlMeshCache();
     GlMeshCache(const GlMeshCache&) = delete;
     GlMeshCache& operator=(const GlMeshCache&) = delete;
 
+    // Every level of detail of one shape, size and surface; each level is uploaded the first time it is asked for.
+    // One lookup serves all of a draw's levels: a crowd asks for hundreds a frame.
+    class Levels {
+    public:
+        const GlMesh& level(int detail);
+
+    private:
+        friend class GlMeshCache;
+        GlMeshCache* cache_ = nullptr;
+        const Key* key_ = nullptr;  // in the cache's map, whose entries stay put
+        std::array<const GlMesh*, MeshBuilder::DetailLevels> meshes_{};
+    };
+    Levels& levels(const MeshParams& params, MeshBuilder::Surface surface = MeshBuilder::Surface::Textured);
     // The mesh of a shape and size at a level of detail, uploaded the first time it is asked for.
     const GlMesh& get(const MeshParams& params, int detail = 0,
-                      MeshBuilder::Surface surface = MeshBuilder::Surface::Textured);
+                      MeshBuilder::Surface surface = MeshBuilder::Surface::Textured) {
+        return levels(params, surface).level(detail);
+    }
     // A mesh already made, by its id.
     const GlMesh& byId(std::uint32_t id) const { return *byId_[id]; }
     // How many distinct meshes are on the GPU.
     std::size_t size() const { return meshes_.size(); }
 
 private:
-    struct Key {
-        MeshParams params;  // normalised
-        int detail;         // 0 for flat shapes, which have one level
-        MeshBuilder::Surface surface;  // Textured for flat shapes, which have one layout
-        friend auto operator<=>(const Key&, const Key&) = default;
-    };
-    std::map<Key, GlMesh> meshes_;
-    std::vector<const GlMesh*> byId_;      // into the map, whose entries stay put
+    const GlMesh& build(const Key& key, int detail);
+
+    std::unordered_map<Key, Levels, KeyHash> levels_;
+    std::deque<GlMesh> meshes_;  // a deque: its entries stay put as it grows
+    std::vector<const GlMesh*> byId_;
 };
 
 }  // namespace engine

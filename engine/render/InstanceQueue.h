@@ -43,7 +43,11 @@ public:
     // Makes runs of neighbouring draws of the same mesh and texture, keeping the queued order.
     void keepOrder();
 
-    const std::vector<MeshInstance>& instances() const { return instances_; }
+    // How many instances the runs hold.
+    std::size_t size() const { return keys_.size(); }
+    // Writes the instances in run order to `out`, which has room for size() of them: straight into the GPU's
+    // buffer, with no copy in between.
+    void copyInstances(MeshInstance* out) const;
     const std::vector<InstanceRun>& runs() const { return runs_; }
 
 private:
@@ -53,8 +57,11 @@ private:
     void makeRuns();
 
     std::vector<Key> keys_;
-    std::vector<MeshInstance> queued_;
-    std::vector<MeshInstance> instances_;
+    std::vector<Key> sorted_;                 // keys_ bucketed by mesh; kept to reuse its storage
+    std::vector<std::uint32_t> meshStarts_;   // where each mesh's bucket starts in sorted_
+    std::uint32_t meshBound_ = 0;             // one past the largest mesh id queued
+    bool inOrder_ = true;                     // whether keys_ already are in mesh and texture order
+    std::vector<MeshInstance> queued_;       // in the order queued; keys_ give the run order
     std::vector<InstanceRun> runs_;
 };
 

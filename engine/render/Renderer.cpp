@@ -214,7 +214,8 @@ void Renderer::render(World& world, Camera* camera) {
         auto meshInView = [&](const MeshDraw& draw) -> const GlMesh* {
             const MeshBuilder::Surface surface =
                 draw.texture.empty() ? MeshBuilder::Surface::Plain : MeshBuilder::Surface::Textured;
-            const GlMesh& full = g.meshes.get(draw.mesh, 0, surface);
+            GlMeshCache::Levels& levels = g.meshes.levels(draw.mesh, surface);
+            const GlMesh& full = levels.level(0);
             const BoundingSphere sphere = placeSphere(draw.model, full.bounds);
             const bool flat = draw.mesh.shape == MeshShape::Box || draw.mesh.shape == MeshShape::Plane;
             // A coarser cut of a round mesh reaches a little beyond the full one (see MeshBuilder::reachOf).
@@ -225,7 +226,7 @@ void Renderer::render(World& world, Camera* camera) {
             if (flat) return &full;
             const float nearest = std::max(glm::distance(sphere.centre, eye) - sphere.radius, 1e-3f);
             const int detail = roundDetailFor(draw.mesh.radius * largestScale(draw.model) * pixelsAtOneMetre / nearest);
-            return detail == 0 ? &full : &g.meshes.get(draw.mesh, detail, surface);
+            return &levels.level(detail);
         };
         auto albedo = [](const MeshDraw& draw) { return glm::vec4(toLinear(glm::vec3(draw.color)), draw.color.a); };
         const glm::vec3 fog = toLinear(glm::vec3(sky));
@@ -258,7 +259,7 @@ void Renderer::render(World& world, Camera* camera) {
             g.transparent.add(item.mesh, item.texture, draw.model, albedo(draw), worldTo);
         }
         g.transparent.keepOrder();
-        g.instances.upload(g.opaque.instances(), g.transparent.instances());
+        g.instances.upload(g.opaque, g.transparent);
 
         for (const auto& byFog : g.lit)
             byFog[foggy ? 1 : 0].setFrame(viewProjection, scene.light, eye, fog, fogDensity);
@@ -298,7 +299,7 @@ void Renderer::render(World& world, Camera* camera) {
         // See-through meshes, farthest first, over the shadows.
         if (!g.transparent.runs().empty()) {
             glEnable(GL_CULL_FACE);
-            g.drawRuns(g.transparent.runs(), g.opaque.instances().size(), foggy, stats_);
+            g.drawRuns(g.transparent.runs(), g.opaque.size(), foggy, stats_);
             glDisable(GL_CULL_FACE);
         }
 

@@ -24,20 +24,33 @@ void queue(InstanceQueue& q, const std::vector<std::pair<std::uint32_t, std::uin
 
 // "mesh/texture:indices" for each run.
 std::string describe(const InstanceQueue& q) {
+    std::vector<MeshInstance> written(q.size());  // as the GPU's buffer receives them
+    q.copyInstances(written.data());
     std::string out;
     for (const InstanceRun& run : q.runs()) {
         out += (out.empty() ? "" : " ") + std::to_string(run.mesh) + "/" + std::to_string(run.texture) + ":";
         for (std::uint32_t i = run.first; i < run.first + run.count; ++i)
-            out += std::to_string(static_cast<int>(q.instances()[i].albedo.r));
+            out += std::to_string(static_cast<int>(written[i].albedo.r));
     }
     return out;
 }
 
 TEST(InstanceQueue, GroupsOpaqueDrawsByMeshAndTextureKeepingTheirOrderWithinARun) {
-    InstanceQueue q;
-    queue(q, {{2, 0}, {1, 0}, {2, 0}, {1, 5}, {1, 0}, {2, 0}});
-    q.groupByMesh();
-    EXPECT_EQ(describe(q), "1/0:14 1/5:3 2/0:025");
+    const struct {
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> draws;
+        std::string runs;
+    } cases[] = {
+        {{{2, 0}, {1, 0}, {2, 0}, {1, 5}, {1, 0}, {2, 0}}, "1/0:14 1/5:3 2/0:025"},
+        {{{0, 0}, {0, 0}, {1, 0}, {3, 2}, {3, 7}}, "0/0:01 1/0:2 3/2:3 3/7:4"},         // already in order
+        {{{4, 9}, {4, 1}, {0, 3}, {4, 9}, {4, 1}, {0, 3}}, "0/3:25 4/1:14 4/9:03"},     // textures mixed in a mesh
+        {{{1, 0}, {1, 0}, {0, 0}}, "0/0:2 1/0:01"},                                    // out of order at the end
+    };
+    InstanceQueue q;  // one queue for all, as the renderer reuses it frame after frame
+    for (const auto& c : cases) {
+        queue(q, c.draws);
+        q.groupByMesh();
+        EXPECT_EQ(describe(q), c.runs);
+    }
 }
 
 TEST(InstanceQueue, KeepsTheOrderOfSeeThroughDrawsJoiningOnlyNeighbours) {
@@ -56,8 +69,9 @@ TEST(InstanceQueue, CarriesThePlacementAndTheNormalsMatrixAndLeavesOutAFlatModel
     ASSERT_TRUE(q.add(0, 0, model, {0.1f, 0.2f, 0.3f, 0.4f}, viewProjection));
     EXPECT_FALSE(q.add(0, 0, glm::scale(model, {1.0f, 0.0f, 1.0f}), glm::vec4(1.0f), viewProjection));
     q.groupByMesh();
-    ASSERT_EQ(q.instances().size(), 1u);
-    const MeshInstance& instance = q.instances().front();
+    ASSERT_EQ(q.size(), 1u);
+    MeshInstance instance;
+    q.copyInstances(&instance);
     const glm::mat4 placement = viewProjection * model;
     const glm::mat3 normals = glm::inverseTranspose(glm::mat3(model));
     for (int c = 0; c < 4; ++c)
