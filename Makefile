@@ -34,10 +34,15 @@ test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # Every test again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Without a session bus, SDL's D-Bus library forks to launch one while the window opens, and the start's
+# reading threads run meanwhile: a fork taken while one of them holds the sanitizer allocator's lock leaves the
+# child spinning on it for ever (glibc's own allocator is safe across fork; the sanitizer's is not). With an
+# address that names no bus the library does not launch one, as on a desktop that has its bus.
 asan: setup
 	@cmake -S . -B $(BUILD_ASAN) -DCMAKE_BUILD_TYPE=Debug -DBRAWLER_SANITIZE=ON >/dev/null
 	@cmake --build $(BUILD_ASAN) -j $(JOBS)
-	cd $(BUILD_ASAN) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD_ASAN) && DBUS_SESSION_BUS_ADDRESS=$${DBUS_SESSION_BUS_ADDRESS:-disabled:} \
+		ctest --output-on-failure -j $(JOBS)
 
 # Every fuzz target under libFuzzer (clang, with its own set-up) for FUZZ_SECONDS each, in build-fuzz/.
 FUZZ_TARGETS = content_tree ad_settings script wave animation

@@ -106,7 +106,10 @@ void useBlending() {
 
 }  // namespace
 
-struct Renderer::Gpu {
+// The programs of the 3D scene. They are built when the first frame with a camera is drawn, not with the
+// renderer: the first frame of a start is the loading screen, the overlay alone, and building these seven
+// first (several milliseconds on a software GPU) kept it from the screen that much longer.
+struct ScenePrograms {
     // By texture (plain, textured), then fog (none, fog).
     LitProgram lit[2][2] = {{{"lit", ""}, {"lit with fog", std::string(shaders::litFogDefine)}},
                             {{"lit textured", std::string(shaders::litTexturedDefine)},
@@ -116,9 +119,13 @@ struct Renderer::Gpu {
         {"lit flat", std::string(shaders::litFlatFacesDefine)},
         {"lit flat with fog", std::string(shaders::litFlatFacesDefine) + std::string(shaders::litFogDefine)}};
     GlProgram effect{"effect", shaders::effectVertex, shaders::effectFragment};
+    GLint effectViewProjection = effect.uniform("uViewProjection");
+};
+
+struct Renderer::Gpu {
+    std::unique_ptr<ScenePrograms> scenePrograms;
     GlProgram overlay{"overlay", shaders::overlayVertex, shaders::overlayFragment};
     GlProgram overlayPlain{"plain overlay", shaders::overlayVertex, shaders::overlayPlainFragment};
-    GLint effectViewProjection = -1;
     GLint overlayScreenSize = -1, overlayTexture = -1, overlayPlainScreenSize = -1;
 
     GlMeshCache meshes;
@@ -140,10 +147,14 @@ struct Renderer::Gpu {
     bool reportedGlError = false;
 
     Gpu() {
-        effectViewProjection = effect.uniform("uViewProjection");
         overlayScreenSize = overlay.uniform("uScreenSize");
         overlayTexture = overlay.uniform("uTexture");
         overlayPlainScreenSize = overlayPlain.uniform("uScreenSize");
+    }
+
+    ScenePrograms& sceneProgramsBuilt() {
+        if (!scenePrograms) scenePrograms = std::make_unique<ScenePrograms>();
+        return *scenePrograms;
     }
 
     // Draws queued instance runs whose instances start at `base` in the instance buffer.
@@ -152,8 +163,8 @@ struct Renderer::Gpu {
         for (const InstanceRun& run : runs) {
             const bool textured = run.texture != textures.white();
             const GlMesh& mesh = meshes.byId(run.mesh);
-            const LitProgram* program =
-                textured || !mesh.flatFaces ? &lit[textured ? 1 : 0][fog ? 1 : 0] : &litFlat[fog ? 1 : 0];
+            const LitProgram* program = textured || !mesh.flatFaces ? &scenePrograms->lit[textured ? 1 : 0][fog ? 1 : 0]
+                                                                    : &scenePrograms->litFlat[fog ? 1 : 0];
             if (program != inUse) {
                 program->program.use();
                 inUse = program;
@@ -199,6 +210,7 @@ void Renderer::render(World& world, Camera* camera) {
     glActiveTexture(GL_TEXTURE0);
 
     if (camera) {
+        ScenePrograms& programs = g.sceneProgramsBuilt();
         RenderScene& scene = g.scene;
         scene.gather(world);
         const glm::mat4 projection = camera->projectionMatrix(static_cast<float>(size.x) / static_cast<float>(size.y));
@@ -261,9 +273,9 @@ void Renderer::render(World& world, Camera* camera) {
         g.transparent.keepOrder();
         g.instances.upload(g.opaque, g.transparent);
 
-        for (const auto& byFog : g.lit)
+        for (const auto& byFog : programs.lit)
             byFog[foggy ? 1 : 0].setFrame(viewProjection, scene.light, eye, fog, fogDensity);
-        g.litFlat[foggy ? 1 : 0].setFrame(viewProjection, scene.light, eye, fog, fogDensity);
+        programs.litFlat[foggy ? 1 : 0].setFrame(viewProjection, scene.light, eye, fog, fogDensity);
 
         // Opaque meshes. The view is mirrored (see Camera.h), so outward faces wind clockwise on screen.
         glEnable(GL_DEPTH_TEST);
@@ -285,8 +297,8 @@ void Renderer::render(World& world, Camera* camera) {
                     {0, 0, 0, shadow.opacity}, true);
         }
         if (!g.effectVertices.empty()) {
-            g.effect.use();
-            glUniformMatrix4fv(g.effectViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+            programs.effect.use();
+            glUniformMatrix4fv(programs.effectViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
             glEnable(GL_POLYGON_OFFSET_FILL);
             glPolygonOffset(-1.0f, -4.0f);
             g.effectStream.upload(g.effectVertices.data(), g.effectVertices.size() * sizeof(EffectVertex));
@@ -313,8 +325,8 @@ void Renderer::render(World& world, Camera* camera) {
                         !burst->settings.square);
         }
         if (!g.effectVertices.empty()) {
-            g.effect.use();
-            glUniformMatrix4fv(g.effectViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+            programs.effect.use();
+            glUniformMatrix4fv(programs.effectViewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
             g.effectStream.upload(g.effectVertices.data(), g.effectVertices.size() * sizeof(EffectVertex));
             glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(g.effectVertices.size()));
             ++stats_.drawCalls;
