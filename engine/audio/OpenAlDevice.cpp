@@ -132,7 +132,7 @@ AudioDevice::VoiceId OpenAlDevice::startVoice(const AudioClip& clip, const Voice
     alSourcei(source, AL_BUFFER, asAlName(bufferOf(clip)));
     const VoiceId voice = nextVoice_++;
     voices_.push_back({voice, source});
-    updateVoice(voice, settings);
+    sendSettings(voices_.back(), settings);
     if (offsetSeconds > 0.0f) {
         const auto length = static_cast<float>(clip.length());
         alSourcef(source, AL_SEC_OFFSET,

@@ -10,7 +10,6 @@
 namespace engine {
 namespace {
 
-
 [[noreturn]] void fail(const std::string& what) {
     const std::string message = what + ": " + SDL_GetError();
     throw std::runtime_error(message);

@@ -32,7 +32,7 @@ std::size_t GlMeshCache::KeyHash::operator()(const Key& key) const {
 
 GlMeshCache::Levels& GlMeshCache::levels(const MeshParams& params, MeshBuilder::Surface surface) {
     const MeshParams normalized = params.normalized();
-    const bool flat = normalized.shape == MeshShape::Box || normalized.shape == MeshShape::Plane;
+    const bool flat = hasFlatFaces(normalized.shape);
     const Key key{normalized, flat ? MeshBuilder::Surface::Textured : surface};
     auto [it, added] = levels_.try_emplace(key);
     if (added) {
@@ -44,15 +44,13 @@ GlMeshCache::Levels& GlMeshCache::levels(const MeshParams& params, MeshBuilder::
 
 const GlMesh& GlMeshCache::Levels::level(int detail) {
     const Key& key = *key_;
-    const bool flat = key.params.shape == MeshShape::Box || key.params.shape == MeshShape::Plane;
-    const int clamped = flat ? 0 : std::clamp(detail, 0, MeshBuilder::DetailLevels - 1);
+    const int clamped = hasFlatFaces(key.params.shape) ? 0 : std::clamp(detail, 0, MeshBuilder::DetailLevels - 1);
     const GlMesh*& mesh = meshes_[static_cast<std::size_t>(clamped)];
     if (!mesh) mesh = &cache_->build(key, clamped);
     return *mesh;
 }
 
 const GlMesh& GlMeshCache::build(const Key& key, int detail) {
-    const bool flat = key.params.shape == MeshShape::Box || key.params.shape == MeshShape::Plane;
     const MeshData data = MeshBuilder::build(key.params, detail, key.surface);
     GlMesh mesh;
     glGenVertexArrays(1, &mesh.vertexArray);
@@ -75,7 +73,7 @@ const GlMesh& GlMeshCache::build(const Key& key, int detail) {
     glBindVertexArray(0);
     mesh.indexCount = static_cast<GLsizei>(data.indices.size());
     mesh.id = static_cast<std::uint32_t>(byId_.size());
-    mesh.flatFaces = flat;
+    mesh.flatFaces = hasFlatFaces(key.params.shape);
     mesh.bounds = {(data.boundsMin + data.boundsMax) * 0.5f, glm::length(data.boundsMax - data.boundsMin) * 0.5f};
     const GlMesh& made = meshes_.emplace_back(mesh);
     byId_.push_back(&made);

@@ -22,6 +22,10 @@ struct EnumNames<MeshShape> {
                                                        {"Plane", MeshShape::Plane}};
 };
 
+// Boxes and planes are made of flat faces, whose every corner has the face's normal: one level of detail, and
+// lighting per vertex gives the picture lighting per pixel would.
+constexpr bool hasFlatFaces(MeshShape shape) { return shape == MeshShape::Box || shape == MeshShape::Plane; }
+
 // A shape and its sizes, centred on the origin. Box: `size` is its extent on x, y, z. Plane: a floor facing
 // up, `size.x` by `size.z`. Sphere: `radius`. Capsule and cylinder: upright along y, `radius` and total
 // `height` (a capsule is never shorter than its two caps, 2 × radius).

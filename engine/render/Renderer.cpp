@@ -229,7 +229,7 @@ void Renderer::render(World& world, Camera* camera) {
             GlMeshCache::Levels& levels = g.meshes.levels(draw.mesh, surface);
             const GlMesh& full = levels.level(0);
             const BoundingSphere sphere = placeSphere(draw.model, full.bounds);
-            const bool flat = draw.mesh.shape == MeshShape::Box || draw.mesh.shape == MeshShape::Plane;
+            const bool flat = hasFlatFaces(draw.mesh.shape);
             // A coarser cut of a round mesh reaches a little beyond the full one (see MeshBuilder::reachOf).
             if (!frustum.maySee(sphere.centre, sphere.radius * (flat ? 1.0f : MeshBuilder::farthestReach()))) {
                 ++stats_.culled;
