@@ -42,13 +42,11 @@ std::optional<int> openSound(const Options& options, RunServices& services) {
     return std::nullopt;
 }
 
-// The driver's warm-up starts as early as it may: after the sound device, which sets the environment for
-// OpenAL, and after the software renderer's threads are chosen, since setenv may not run beside the driver's
-// getenv on another thread (nor beside the content's reading thread, which starts later).
-std::optional<int> warmUpDriver(const Options& options, RunServices& services) {
-    if (options.headless) return std::nullopt;
-    chooseSoftwareRendererThreads();
-    services.driverWarmUp.emplace();
+// The software renderer's threads are chosen in the environment before any thread of the start runs (the
+// content's reading, the driver's warm-up), since setenv may not run beside another thread's getenv; after the
+// sound device, which sets the environment for OpenAL.
+std::optional<int> chooseRendererThreads(const Options& options, RunServices&) {
+    if (!options.headless) chooseSoftwareRendererThreads();
     return std::nullopt;
 }
 
@@ -76,6 +74,7 @@ std::optional<int> openSave(const Options& options, RunServices& services) {
 
 std::optional<int> openScreen(const Options& options, RunServices& services) {
     if (!options.headless) {
+        services.driverWarmUp.emplace();  // the start's last thread (see GlDriverWarmUp.h)
         try {
             engine::WindowSettings settings = chooseWindow(options, *services.store);
             settings.iconFile = (contentDir() / "icons" / "brawler.bmp").string();
@@ -102,7 +101,7 @@ std::optional<int> openRunServices(const Options& options, RunServices& services
         report("--screenshot needs a window; leave out --headless (under Xvfb on a machine without a screen)");
         return 2;
     }
-    for (auto open : {openScript, openSound, warmUpDriver, openSave})
+    for (auto open : {openScript, openSound, chooseRendererThreads, openSave})
         if (const std::optional<int> exitCode = open(options, services)) return exitCode;
     return std::nullopt;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // What a run opens before it builds its world and keeps until the world has gone, since the world's last
 // objects may still use it: the automation script, the sound output, the save, the local clock, the device
-// services, the window and the renderer. Between the sound and the window the OpenGL driver warms up
-// (engine/platform/GlDriverWarmUp.h) while the save opens and SDL sets up.
+// services, the window and the renderer. While SDL sets up the window the OpenGL driver warms up on a thread
+// (engine/platform/GlDriverWarmUp.h).
 
 #include "app/Options.h"
 #include "app/RunClock.h"
@@ -27,7 +27,7 @@ namespace app {
 struct RunServices {
     std::optional<ScriptRunner> script;
     std::unique_ptr<engine::AudioDevice> audioDevice;
-    std::optional<engine::GlDriverWarmUp> driverWarmUp;  // from the sound device to the window, not headless
+    std::optional<engine::GlDriverWarmUp> driverWarmUp;  // while the window opens, not headless
     std::filesystem::path saveDir;
     std::optional<engine::ProgressStore> store;
     engine::SqliteBackend* saveFile = nullptr;  // the store's backend, which the store owns

@@ -6,6 +6,10 @@
 // surfaceless EGL display, which loads the same driver library without any window system, and lets that
 // display go once the window has a context of its own, which keeps the driver loaded.
 //
+// Start it after every other thread of the start. While a library loads, the dynamic loader holds the lock
+// that a new thread needs to set up its thread-local storage, so a thread started during the driver's load
+// waits for all of it (seen: the content's reading thread held back 27 ms, and the start with it).
+//
 // It only ever saves time: where there is no libEGL, no surfaceless platform (another vendor's driver) or no
 // thread to be had, it does nothing, and the window loads its driver itself as before.
 
