@@ -5,8 +5,9 @@
 
 Each BUILD is a build folder (its brawler and tests/bench/brawler_bench are used); with two or more, the
 table has one column per build, so the figures of an older commit built elsewhere sit beside today's. The
-figures come from the benchmark binary (Google Benchmark, JSON output) and from whole runs of the game:
-windowed runs paced for 600 frames, headless runs of the started level, and timed starts. Window figures need
+figures come from the benchmark binary (Google Benchmark, JSON output, the median of REPETITIONS runs of each)
+and from whole runs of the game: windowed runs paced for 600 frames, headless runs of the started level, and
+timed starts (the median of STARTS). Window figures need
 a display: without DISPLAY the tool runs itself again under xvfb-run, and where neither is there it says so.
 A figure that a build cannot give (a benchmark it does not have, a log line it does not write) is "n/a".
 """
@@ -27,8 +28,10 @@ ROOT = Path(__file__).resolve().parent.parent
 SCRIPTS = ROOT / "tools" / "bench"
 FRAME_SECONDS = 1.0 / 60.0
 SHORT, LONG = 60, 600  # a paced run's rate is read from the difference of two runs, free of start and exit
-STARTS = 5              # timed starts per figure, on a save made by a first run; the median counts
+STARTS = 9              # timed starts per figure, on a save made by a first run; the median counts
 BENCHMARKS = "BM_LevelFrame|BM_LevelFightFrame|BM_RenderFrame|BM_SaveFlush"
+REPETITIONS = 5         # runs of each benchmark; the median counts, so that one slow moment of the machine
+                        # does not make the figure
 NA = "n/a"
 
 
@@ -124,7 +127,8 @@ class Build:
                 return self._bench
             with tempfile.NamedTemporaryFile(suffix=".json") as out:
                 command = [str(self.bench), f"--benchmark_filter={BENCHMARKS}", f"--benchmark_out={out.name}",
-                           "--benchmark_out_format=json"]
+                           "--benchmark_out_format=json", f"--benchmark_repetitions={REPETITIONS}",
+                           "--benchmark_report_aggregates_only=true"]
                 result = subprocess.run(command, env=self.env(), stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
                                         text=True)
                 try:
@@ -135,6 +139,8 @@ class Build:
             for entry in report.get("benchmarks", []):
                 if entry.get("error_occurred"):
                     self.problems.append(f"{entry['name']}: {entry.get('error_message')}")
+                    continue
+                if entry.get("run_type") == "aggregate" and entry.get("aggregate_name") != "median":
                     continue
                 name = re.sub(r"/(real_time|min_time:[^/]*|iterations:\d+)$", "", entry.get("run_name", entry["name"]))
                 self._bench[name] = entry
