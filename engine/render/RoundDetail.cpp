@@ -3,9 +3,6 @@
 #include "engine/render/MeshBuilder.h"
 
 namespace engine {
-namespace {
-constexpr float MostPixelsAstray = 1.0f / 3.0f;
-}
 
 int roundDetailFor(float radiusPixels) {
     for (int level = MeshBuilder::DetailLevels - 1; level > 0; --level) {

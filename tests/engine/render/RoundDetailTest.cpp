@@ -1,5 +1,5 @@
-// The level of detail for a round mesh's size on screen: the coarsest cut whose outline stays within a third of
-// a pixel of the true circle; big curves keep the full mesh, however far its outline strays. The full mesh's
+// The level of detail for a round mesh's size on screen: the coarsest cut whose outline stays within half a
+// pixel of the true circle; big curves keep the full mesh, however far its outline strays. The full mesh's
 // corners lie on the circle, so its outline strays inwards only; a coarser cut's corners lie outside it (see
 // MeshBuilderTest), so that its outline strays as far out at the corners as in at the edges' middles.
 
@@ -24,22 +24,22 @@ float strayPixels(float radiusPixels, int level) {
     return std::max(corner - radiusPixels, radiusPixels - middle);
 }
 
-TEST(RoundDetail, ChoosesTheCoarsestCutWhoseOutlineStaysWithinAThirdOfAPixel) {
+TEST(RoundDetail, ChoosesTheCoarsestCutWhoseOutlineStaysWithinHalfAPixel) {
     const struct {
         float radiusPixels;
         int segments;  // of the cut expected
-    } cases[] = {{0.5f, 4},  {1.9f, 4},   {2.0f, 5},   {4.0f, 6},   {5.0f, 7},  {9.5f, 9},
-                 {13.0f, 10}, {15.0f, 12}, {20.0f, 14}, {27.0f, 16}, {300.0f, 16}};
+    } cases[] = {{0.5f, 4},  {2.9f, 4},   {3.0f, 5},   {4.0f, 5},   {6.0f, 6},   {9.0f, 7},  {12.0f, 8},
+                 {15.0f, 9}, {19.0f, 10}, {25.0f, 12}, {35.0f, 14}, {40.0f, 16}, {300.0f, 16}};
     for (const auto& c : cases) {
         const int level = roundDetailFor(c.radiusPixels);
         ASSERT_GE(level, 0);
         ASSERT_LT(level, MeshBuilder::DetailLevels);
         EXPECT_EQ(MeshBuilder::Cuts[level].segments, c.segments) << c.radiusPixels << " px";
         if (level > 0) {
-            EXPECT_LE(strayPixels(c.radiusPixels, level), 1.0f / 3.0f) << c.radiusPixels << " px";
+            EXPECT_LE(strayPixels(c.radiusPixels, level), MostPixelsAstray) << c.radiusPixels << " px";
         }
         if (level + 1 < MeshBuilder::DetailLevels) {
-            EXPECT_GT(strayPixels(c.radiusPixels, level + 1), 1.0f / 3.0f) << "a coarser cut would show";
+            EXPECT_GT(strayPixels(c.radiusPixels, level + 1), MostPixelsAstray) << "a coarser cut would show";
         }
     }
 }
