@@ -118,8 +118,8 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     // The frame hooks (Component::FrameHook bits) that every component here is known to lack: the world's
     // phases skip the object for those without looking at its components. Removing a component can only
-    // leave it smaller than it could be; adding one works it out again.
-    std::uint8_t idleHooks_ = 0;
+    // leave it smaller than it could be; adding one works it out again. All three while it has no components.
+    std::uint8_t idleHooks_ = 0b111;
     std::shared_ptr<Anchor> anchor_;
 };
 

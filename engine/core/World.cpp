@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -22,6 +23,10 @@ namespace engine {
 namespace {
 // Shared by every world, so that a tree version seen in one world never turns up in another made later.
 std::atomic<std::uint64_t> lastTreeVersion{0};
+
+// A frame hook's bit (Component::FrameHook) and its place in World::running_.
+std::size_t frameHookIndex(std::uint8_t bit) { return static_cast<std::size_t>(std::countr_zero(bit)); }
+std::uint8_t frameHookBit(std::size_t index) { return static_cast<std::uint8_t>(1u << index); }
 }  // namespace
 
 void World::noteTreeChange() { treeVersion_ = viewTreeVersion_ = ++lastTreeVersion; }
@@ -69,7 +74,7 @@ World::~World() {
     objects_.clear();
     roots_.clear();
     tagged_.clear();
-    active_.clear();
+    for (auto& list : running_) list.clear();
     destroySystems();
     scenes_.reset();
     resources_.reset();
@@ -140,6 +145,8 @@ void World::forEachSystem(Hook hook) {
 
 template <class Hook>
 void World::forEachRunningComponent(std::uint8_t frameHook, Hook hook) {
+    const std::size_t index = frameHookIndex(frameHook);
+    std::vector<ActiveEntry>& running = running_[index];
     const std::uint64_t newest = nextCreationOrder_ - 1;  // objects created during the phase wait for the next one
     std::uint64_t changesSeen = activeChanges_;
     std::uint64_t lastVisited = 0;
@@ -149,20 +156,24 @@ void World::forEachRunningComponent(std::uint8_t frameHook, Hook hook) {
             // object switched on further along is still reached in this phase.
             changesSeen = activeChanges_;
             i = static_cast<std::size_t>(
-                std::upper_bound(active_.begin(), active_.end(), lastVisited,
+                std::upper_bound(running.begin(), running.end(), lastVisited,
                                  [](std::uint64_t order, const ActiveEntry& e) { return order < e.creationOrder; }) -
-                active_.begin());
+                running.begin());
         }
-        if (i >= active_.size() || active_[i].creationOrder > newest) break;
-        lastVisited = active_[i].creationOrder;
-        if (active_[i].idleHooks & frameHook) continue;  // passed by without reaching into the object
-        SceneObject& object = *active_[i].object;
-        if (!object.live_ || !object.activeInHierarchy_) continue;
+        if (i >= running.size() || running[i].creationOrder > newest) break;
+        lastVisited = running[i].creationOrder;
+        SceneObject& object = *running[i].object;
+        if ((object.idleHooks_ & frameHook) || !object.live_ || !object.activeInHierarchy_) continue;
         for (std::size_t c = 0; c < object.components_.size(); ++c) {
             Component& component = *object.components_[c];
             if (component.enabled_ && component.started_ && component.live_) hook(component);
             if (!object.activeInHierarchy_) break;  // a hook deactivated its own object
         }
+    }
+    if (idleFiled_[index]) {
+        idleFiled_[index] = false;
+        std::erase_if(running, [frameHook](const ActiveEntry& e) { return e.object->idleHooks_ & frameHook; });
+        ++activeChanges_;
     }
 }
 
@@ -298,18 +309,34 @@ constexpr auto entryBefore = [](const auto& entry, std::uint64_t order) { return
 }  // namespace
 
 void World::fileActivation(SceneObject& object) {
-    const auto place = std::lower_bound(active_.begin(), active_.end(), object.creationOrder_, entryBefore);
-    if (object.activeInHierarchy_)
-        active_.insert(place, {&object, object.creationOrder_, object.idleHooks_});  // nearly always at the end
-    else if (place != active_.end() && place->object == &object)
-        active_.erase(place);
+    for (std::size_t index = 0; index < FrameHookCount; ++index) {
+        std::vector<ActiveEntry>& running = running_[index];
+        const auto place = std::lower_bound(running.begin(), running.end(), object.creationOrder_, entryBefore);
+        const bool filed = place != running.end() && place->object == &object;
+        if (!object.activeInHierarchy_) {
+            if (filed) running.erase(place);  // found idle or not: it may not outlive its entry
+        } else if (!filed && !(object.idleHooks_ & frameHookBit(index))) {
+            running.insert(place, {&object, object.creationOrder_});  // nearly always at the end
+        }
+    }
     ++activeChanges_;
 }
 
 void World::noteIdleHooks(SceneObject& object) {
     if (!object.live_ || !object.activeInHierarchy_) return;  // filed with its hooks when it is switched on
-    const auto place = std::lower_bound(active_.begin(), active_.end(), object.creationOrder_, entryBefore);
-    if (place != active_.end() && place->object == &object) place->idleHooks = object.idleHooks_;
+    for (std::size_t index = 0; index < FrameHookCount; ++index) {
+        if (object.idleHooks_ & frameHookBit(index)) {
+            idleFiled_[index] = true;  // dropped when the hook's phase ends
+            continue;
+        }
+        // A component added with the hook: the object needs the phase again.
+        std::vector<ActiveEntry>& running = running_[index];
+        const auto place = std::lower_bound(running.begin(), running.end(), object.creationOrder_, entryBefore);
+        if (place == running.end() || place->object != &object) {
+            running.insert(place, {&object, object.creationOrder_});
+            ++activeChanges_;
+        }
+    }
 }
 
 void World::attachComponent(Component& component) {

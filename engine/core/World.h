@@ -32,6 +32,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -244,17 +245,20 @@ private:
     // The live roots in creation order: lookups by path and walks of the tree start here, not at every object.
     std::vector<SceneObject*> roots_;
     TaggedObjects tagged_;                               // the same, by tag
-    // The live objects active in the hierarchy, in creation order: the frame's phases visit these, not every
-    // object (a level holds many hidden layouts). activeChanges_ counts the changes, so a visit knows when a
-    // hook switched objects on or off and finds its place again.
-    // Each entry keeps a copy of the object's creation order and idle hooks, so that a phase passes over the
-    // objects it has nothing to call on without reaching into each of them (a cache miss apiece).
+    // For each frame hook (fixed update, update, late update), the live objects active in the hierarchy that
+    // may have something to call for it, in creation order: its phase visits these, not every object (a level
+    // holds many hidden layouts, and most of what it shows, its props and its interface, has no frame hooks).
+    // An object found idle for a hook once filed stays in that hook's list until the hook's phase ends, which
+    // passes over it and then drops it in one sweep (erasing each of a level's objects as its first frame finds
+    // them idle would move the list once apiece). activeChanges_ counts the changes that move entries, so a
+    // visit knows when a hook switched objects on or off and finds its place again.
     struct ActiveEntry {
         SceneObject* object;
         std::uint64_t creationOrder;
-        std::uint8_t idleHooks;
     };
-    std::vector<ActiveEntry> active_;
+    static constexpr std::size_t FrameHookCount = 3;
+    std::array<std::vector<ActiveEntry>, FrameHookCount> running_;
+    std::array<bool, FrameHookCount> idleFiled_{};  // whether running_[h] may hold objects found idle for it
     std::uint64_t activeChanges_ = 0;
     std::uint64_t nextCreationOrder_ = 1;
     std::uint64_t treeVersion_ = 0;

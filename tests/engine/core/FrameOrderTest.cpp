@@ -95,6 +95,40 @@ TEST_F(FrameOrder, HooksRunOnObjectsWhoseOtherComponentsHaveNone) {
                                   "Mixed.lateUpdate", "draw"}));
 }
 
+// A component with a late update and nothing else: the first frame finds its other hooks empty.
+class LateOnly : public Component {
+public:
+    static constexpr std::string_view typeName = "LateOnly";
+    static void describe(TypeBuilder<LateOnly>&) {}
+    void lateUpdate() override { note(object().name() + ".lateUpdate"); }
+};
+
+// Each phase keeps its own list of the objects it may have something to call on: an object found without one
+// hook keeps the others, loses that one only, and has it back once a component brings it; one switched off
+// while waiting to be dropped from a list is gone from them all.
+TEST_F(FrameOrder, AnObjectFoundWithoutOneHookKeepsItsOthersAndGetsItBackWithANewComponent) {
+    SceneObject& late = world_.createObject("Late");
+    late.addComponent<LateOnly>();
+    SceneObject& idle = world_.createObject("Idle");
+    idle.addComponent<Plain>();
+    Recorder& switcher = spawn("Switcher");
+    frames(1);  // the empty hooks have been called once
+    switcher.actions["update"] = [&] { idle.setActive(false); };
+    idle.addComponent<Plain>();  // found idle in this frame's phases again, while Switcher turns it off
+    journal().clear();
+    frames(2);
+    EXPECT_EQ(std::count(journal().begin(), journal().end(), "Late.lateUpdate"), 2);
+    EXPECT_FALSE(idle.activeInHierarchy());
+
+    switcher.actions.clear();
+    late.addComponent<Recorder>();
+    journal().clear();
+    world_.frame(Time::FixedStep);
+    EXPECT_EQ(journal(), (Entries{"Late.start", "Late.fixedUpdate", "Switcher.fixedUpdate", "physics", "input",
+                                  "Late.update", "Switcher.update", "animate", "Late.lateUpdate", "Late.lateUpdate",
+                                  "Switcher.lateUpdate", "draw"}));
+}
+
 // A hook that switches objects on or off mid-phase: those further along in creation order are run or passed
 // over as they now are, those already passed wait for the next phase, and objects made now wait for the next.
 TEST_F(FrameOrder, ObjectsSwitchedDuringAPhaseRunAsTheyAreWhenTheirTurnComes) {
