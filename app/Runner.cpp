@@ -88,6 +88,17 @@ void logPacing(const FramePacer& pacer) {
     engine::log::debug(line);
 }
 
+// Every this many frames an unpaced run logs, for --verbose, how long its frames have taken so far: the time
+// between two marks is the game's own, free of the start, the first scene's load and the exit.
+constexpr std::int64_t HeadlessSpeedMarkFrames = 300;
+
+void logHeadlessSpeed(const FramePacer& pacer) {
+    char line[120];
+    std::snprintf(line, sizeof line, "frame %lld begun after %.6f s of frames", static_cast<long long>(pacer.frames()),
+                  pacer.pacedSeconds());
+    engine::log::debug(line);
+}
+
 }  // namespace
 
 int Runner::run() {
@@ -184,6 +195,7 @@ int Runner::loop(engine::World& world, RunServices& services) const {
         }
         const bool vsyncPaced = vsync.paces();
         const double measured = pacer.next(paced && !vsyncPaced);
+        if (!paced && frame % HeadlessSpeedMarkFrames == 0) logHeadlessSpeed(pacer);
         if (!options_.headless) vsync.frameTook(measured);
         if (vsyncPaced && !vsync.paces())
             engine::log::debug("vsync does not hold the frames back; the runner paces them");

@@ -190,15 +190,32 @@ def figure_cpu(build, threads):
     return NA if not result else f"{result[1]:.2f} cores at {result[0]:.1f} fps"
 
 
+def frame_mark(run, frame):
+    """The seconds of frames a run logged on reaching `frame` (--verbose, every 300 frames), or None."""
+    found = run.first(rf"frame {frame} begun after ([0-9.]+) s of frames")
+    return found and float(found[1].group(1))
+
+
 def figure_headless(build, args, first=600, last=3600):
-    """Game seconds a wall second over frames first..last: the difference of a run to each, median of three."""
+    """Game seconds a wall second over frames first..last, median of three runs.
+
+    From the marks a run logs as it reaches frames first and last, which leave out the start, the first scene's
+    load and the exit (their jitter is as large as the fight's 900 frames); for a build without them, from the
+    difference of a run to each frame."""
     speeds = []
     for _ in range(3):
-        short = build.game_run(["--headless", *args], first)
-        long = build.game_run(["--headless", *args], last)
-        if not short or not long or long.wall <= short.wall:
+        long = build.game_run(["--headless", "--verbose", *args], last)
+        if not long:
             return NA
-        speeds.append((last - first) * FRAME_SECONDS / (long.wall - short.wall))
+        marks = frame_mark(long, first), frame_mark(long, last)
+        if None in marks:
+            short = build.game_run(["--headless", *args], first)
+            if not short:
+                return NA
+            marks = short.wall, long.wall
+        if marks[1] <= marks[0]:
+            return NA
+        speeds.append((last - first) * FRAME_SECONDS / (marks[1] - marks[0]))
     return f"{statistics.median(speeds):.0f}x real time"
 
 
