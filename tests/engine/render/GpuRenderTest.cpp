@@ -309,10 +309,14 @@ TEST_F(GpuRender, TheWindowPassesInputOnAndReportsQuitAndLeavingTheForeground) {
     EXPECT_EQ(input.screenSize, glm::vec2(window_->drawableSize()));
     EXPECT_FALSE(window_->quitRequested());
 
+    // A quit alone is not leaving the foreground. The display's own window events are left out of this pump: on a
+    // display shared with other tests' windows, or a desktop's, a real loss of focus may come at any moment.
+    SDL_EventState(SDL_WINDOWEVENT, SDL_IGNORE);
     e = {};
     e.type = SDL_QUIT;
     SDL_PushEvent(&e);
     window_->pumpEvents(input);
+    SDL_EventState(SDL_WINDOWEVENT, SDL_ENABLE);
     EXPECT_TRUE(window_->quitRequested());
     EXPECT_EQ(backgrounds, 1);
 }
