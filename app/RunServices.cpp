@@ -79,7 +79,7 @@ std::optional<int> openScreen(const Options& options, RunServices& services) {
             engine::WindowSettings settings = chooseWindow(options, *services.store);
             settings.iconFile = (contentDir() / "icons" / "brawler.bmp").string();
             services.window.emplace(settings);
-            if (services.driverWarmUp) services.driverWarmUp->release();  // the window's context holds the driver
+            services.driverWarmUp->release();  // the window's context holds the driver
             markStartup("the window opened");
         } catch (const std::exception& e) {
             report(std::string("cannot open a window: ") + e.what() +

@@ -7,8 +7,8 @@ Each BUILD is a build folder (its brawler and tests/bench/brawler_bench are used
 table has one column per build, so the figures of an older commit built elsewhere sit beside today's. The
 figures come from the benchmark binary (Google Benchmark, JSON output, the median of REPETITIONS runs of each)
 and from whole runs of the game: windowed runs paced for 600 frames, headless runs of the started level, and
-timed starts (the median of STARTS). Window figures need
-a display: without DISPLAY the tool runs itself again under xvfb-run, and where neither is there it says so.
+timed starts (the median of STARTS). Window figures need a display: without DISPLAY the tool runs itself again
+under xvfb-run, and where neither is there it says so.
 A figure that a build cannot give (a benchmark it does not have, a log line it does not write) is "n/a".
 """
 
