@@ -6,9 +6,13 @@
 namespace engine {
 
 bool PlacementInputs::match(const Collider& collider) const {
-    if (!recorded_ || collider.center != center_) return false;
+    return collider.center == center_ && matchChain(collider.object());
+}
+
+bool PlacementInputs::matchChain(const SceneObject& first) const {
+    if (!recorded_) return false;
     std::size_t i = 0;
-    for (const SceneObject* o = &collider.object(); o; o = o->parent(), ++i) {
+    for (const SceneObject* o = &first; o; o = o->parent(), ++i) {
         if (i == depth_) return false;
         const Link& link = chain_[i];
         const Transform& t = o->transform();
@@ -21,9 +25,13 @@ bool PlacementInputs::match(const Collider& collider) const {
 
 void PlacementInputs::record(const Collider& collider) {
     center_ = collider.center;
-    scale_ = Collider::worldScaleOf(collider.transform().localToWorldMatrix());
+    recordChain(collider.object());
+}
+
+void PlacementInputs::recordChain(const SceneObject& first) {
+    scale_ = Collider::worldScaleOf(first.transform().localToWorldMatrix());
     depth_ = 0;
-    for (const SceneObject* o = &collider.object(); o; o = o->parent()) {
+    for (const SceneObject* o = &first; o; o = o->parent()) {
         if (depth_ == MaxDepth) {
             recorded_ = false;
             return;
