@@ -25,11 +25,11 @@ bool PlacementInputs::matchChain(const SceneObject& first) const {
 
 void PlacementInputs::record(const Collider& collider) {
     center_ = collider.center;
+    scale_ = Collider::worldScaleOf(collider.transform().localToWorldMatrix());
     recordChain(collider.object());
 }
 
 void PlacementInputs::recordChain(const SceneObject& first) {
-    scale_ = Collider::worldScaleOf(first.transform().localToWorldMatrix());
     depth_ = 0;
     for (const SceneObject* o = &first; o; o = o->parent()) {
         if (depth_ == MaxDepth) {

@@ -231,6 +231,7 @@ void RigidbodyBinding::placeAt(glm::vec3 objectPosition, glm::quat objectRotatio
     body->activate(true);
     syncedPosition = objectPosition;
     syncedRotation = objectRotation;
+    syncedFrom.forget();  // the object may not be there (a move target): whoever knows it is records it
 }
 
 void RigidbodyBinding::pushPending(float step) {
@@ -280,6 +281,7 @@ void RigidbodyBinding::pullResult() {
         transform.setRotation(rotation);
         syncedPosition = transform.position();
         syncedRotation = transform.rotation();
+        syncedFrom.recordChain(rigidbody.object());
     }
     moveTargetThisStep = false;
     if (settings.kinematic) velocityAtStepStart = toGlm(body->getLinearVelocity());
