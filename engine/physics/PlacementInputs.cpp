@@ -3,7 +3,19 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 
+#include <cstring>
+
 namespace engine {
+namespace {
+
+// Bit for bit: the same bits make the same world pose, whatever they are (a NaN stays unmoved), and a value
+// equal but not the same (-0 for 0) only costs working the pose out again. Cheaper than comparing floats.
+template <class T>
+bool sameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
 
 bool PlacementInputs::match(const Collider& collider) const {
     return collider.center == center_ && matchChain(collider.object());
@@ -16,8 +28,8 @@ bool PlacementInputs::matchChain(const SceneObject& first) const {
         if (i == depth_) return false;
         const Link& link = chain_[i];
         const Transform& t = o->transform();
-        if (link.object != o || link.position != t.localPosition || link.rotation != t.localRotation ||
-            link.scale != t.localScale)
+        if (link.object != o || !sameBits(link.position, t.localPosition) || !sameBits(link.rotation, t.localRotation) ||
+            !sameBits(link.scale, t.localScale))
             return false;
     }
     return i == depth_;
