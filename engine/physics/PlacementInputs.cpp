@@ -28,8 +28,8 @@ bool PlacementInputs::matchChain(const SceneObject& first) const {
         if (i == depth_) return false;
         const Link& link = chain_[i];
         const Transform& t = o->transform();
-        if (link.object != o || !sameBits(link.position, t.localPosition) || !sameBits(link.rotation, t.localRotation) ||
-            !sameBits(link.scale, t.localScale))
+        if (link.object != o || !sameBits(link.position, t.localPosition) ||
+            !sameBits(link.rotation, t.localRotation) || !sameBits(link.scale, t.localScale))
             return false;
     }
     return i == depth_;

@@ -418,10 +418,14 @@ INSTANTIATE_TEST_SUITE_P(
                          },
                          {0.0f, -2.0f}, 9.5f},
         NestedBodyChange{"TheUnitGrows",
-                         [](SceneObject&, SceneObject& unit, BoxCollider&) { unit.transform().localScale = glm::vec3(2.0f); },
+                         [](SceneObject&, SceneObject& unit, BoxCollider&) {
+                             unit.transform().localScale = glm::vec3(2.0f);
+                         },
                          {4.0f, 0.0f}, 9.0f},
         NestedBodyChange{"ItsWaveGrows",
-                         [](SceneObject& wave, SceneObject&, BoxCollider&) { wave.transform().localScale = glm::vec3(2.0f); },
+                         [](SceneObject& wave, SceneObject&, BoxCollider&) {
+                             wave.transform().localScale = glm::vec3(2.0f);
+                         },
                          {4.0f, 0.0f}, 9.0f},
         NestedBodyChange{"ItsWaveTurns",
                          [](SceneObject& wave, SceneObject&, BoxCollider&) {
