@@ -49,9 +49,12 @@ struct ColliderBinding {
     // BodyPart: the pose in the body's compound when last built, relative to the body's object.
     glm::vec3 relativePosition{0.0f};
     glm::quat relativeRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    // What the pose was last checked against for a collider on a root body's own object (NaN: look again).
+    // What the pose was last checked against for a collider on its body's own object (NaN: look again): its
+    // centre, the object's local scale, the poses of the object's parents and the scale its volume took.
     glm::vec3 refreshedCenter{std::numeric_limits<float>::quiet_NaN()};
     glm::vec3 refreshedScale{1.0f};
+    PlacementInputs refreshedParents;
+    glm::vec3 refreshedShapeScale{1.0f};
 };
 
 // The sizes Bullet is given for a collider volume: degenerate sizes raised to a small minimum, the rounding

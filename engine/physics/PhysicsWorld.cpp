@@ -359,11 +359,15 @@ void PhysicsWorld::syncBodies() {
             body.applySettings(wanted);
         }
         addToBullet(body);
-        const Transform& transform = body.rigidbody.transform();
-        const glm::vec3 position = transform.position();
-        const glm::quat rotation = transform.rotation();
-        if (position != body.syncedPosition || rotation != body.syncedRotation)
-            body.placeAt(position, rotation, !body.settings.kinematic);
+        // Moved by anything but the last step: the body goes where the object now is.
+        const SceneObject& object = body.rigidbody.object();
+        if (!body.syncedFrom.matchChain(object)) {
+            const glm::vec3 position = object.transform().position();
+            const glm::quat rotation = object.transform().rotation();
+            if (position != body.syncedPosition || rotation != body.syncedRotation)
+                body.placeAt(position, rotation, !body.settings.kinematic);
+            body.syncedFrom.recordChain(object);
+        }
         body.pushPending(Step);
     }
 }

@@ -3,17 +3,33 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 
+#include <cstring>
+
 namespace engine {
+namespace {
+
+// Bit for bit: the same bits make the same world pose, whatever they are (a NaN stays unmoved), and a value
+// equal but not the same (-0 for 0) only costs working the pose out again. Cheaper than comparing floats.
+template <class T>
+bool sameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
 
 bool PlacementInputs::match(const Collider& collider) const {
-    if (!recorded_ || collider.center != center_) return false;
+    return collider.center == center_ && matchChain(collider.object());
+}
+
+bool PlacementInputs::matchChain(const SceneObject& first) const {
+    if (!recorded_) return false;
     std::size_t i = 0;
-    for (const SceneObject* o = &collider.object(); o; o = o->parent(), ++i) {
+    for (const SceneObject* o = &first; o; o = o->parent(), ++i) {
         if (i == depth_) return false;
         const Link& link = chain_[i];
         const Transform& t = o->transform();
-        if (link.object != o || link.position != t.localPosition || link.rotation != t.localRotation ||
-            link.scale != t.localScale)
+        if (link.object != o || !sameBits(link.position, t.localPosition) ||
+            !sameBits(link.rotation, t.localRotation) || !sameBits(link.scale, t.localScale))
             return false;
     }
     return i == depth_;
@@ -22,8 +38,12 @@ bool PlacementInputs::match(const Collider& collider) const {
 void PlacementInputs::record(const Collider& collider) {
     center_ = collider.center;
     scale_ = Collider::worldScaleOf(collider.transform().localToWorldMatrix());
+    recordChain(collider.object());
+}
+
+void PlacementInputs::recordChain(const SceneObject& first) {
     depth_ = 0;
-    for (const SceneObject* o = &collider.object(); o; o = o->parent()) {
+    for (const SceneObject* o = &first; o; o = o->parent()) {
         if (depth_ == MaxDepth) {
             recorded_ = false;
             return;

@@ -20,6 +20,9 @@ public:
     bool match(const Collider& collider) const;
     // Records them, with the scale the collider's volume takes from its transforms.
     void record(const Collider& collider);
+    // The same for a chain of objects alone, from `first` up to the root.
+    bool matchChain(const SceneObject& first) const;
+    void recordChain(const SceneObject& first);
     // Makes the next match fail, for a collider placed by other means.
     void forget() { recorded_ = false; }
     // The world scale of the collider's object when recorded.

@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/BulletMath.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/ColliderBinding.h"
 
 #include <algorithm>
@@ -33,6 +34,20 @@ glm::vec3 freeAxes(bool x, bool y, bool z) { return {x ? 0.0f : 1.0f, y ? 0.0f :
 
 bool near(glm::vec3 a, glm::vec3 b) { return glm::all(glm::lessThanEqual(glm::abs(a - b), glm::vec3(PoseTolerance))); }
 bool near(glm::quat a, glm::quat b) { return std::abs(std::abs(glm::dot(a, b)) - 1.0f) <= PoseTolerance; }
+
+// Whether the parents' world transform turns and scales alike on every axis. Then a collider on the body's own
+// object sits in the body by its centre and the scales alone, however the body turns; a parent that stretches
+// one axis more than another would skew the body as it turns, and move the collider within it.
+bool carriesEvenly(const SceneObject& parent) {
+    const glm::mat3 linear(parent.transform().localToWorldMatrix());
+    const float length = glm::length(linear[0]);
+    const float tolerance = 1e-5f * std::max(length, 1e-6f);
+    for (int axis = 0; axis < 3; ++axis) {
+        if (std::abs(glm::length(linear[axis]) - length) > tolerance) return false;
+        if (std::abs(glm::dot(linear[axis], linear[(axis + 1) % 3])) > tolerance * length) return false;
+    }
+    return length > 0.0f;
+}
 
 bool samePose(const btTransform& a, const btTransform& b) {
     return a.getOrigin() == b.getOrigin() && a.getRotation() == b.getRotation();
@@ -151,6 +166,7 @@ void RigidbodyBinding::rebuildShape() {
 bool RigidbodyBinding::refreshChildren() {
     const Transform& transform = rigidbody.transform();
     const SceneObject& bodyObject = rigidbody.object();
+    const SceneObject* parent = bodyObject.parent();
     bool posed = false;
     glm::vec3 position{0.0f};
     glm::quat toObject{1.0f, 0.0f, 0.0f, 0.0f};
@@ -158,11 +174,13 @@ bool RigidbodyBinding::refreshChildren() {
     for (std::size_t i = 0; i < solids.size(); ++i) {
         ColliderBinding& solid = *solids[i];
         const Collider& collider = solid.collider;
-        // A collider on a root body's own object keeps its place in the body for as long as its centre and the
-        // object's scale stay: the body's moves and turns carry it along. Only its sizes may have changed.
-        const bool onRoot = &collider.object() == &bodyObject && !bodyObject.parent();
-        if (onRoot && collider.center == solid.refreshedCenter && transform.localScale == solid.refreshedScale) {
-            if (!sameSize(collider.shapeAt(transform.localScale), solid.builtShape)) return true;
+        // A collider on the body's own object keeps its place in the body for as long as its centre, the
+        // object's scale and the poses of its parents stay: the body's moves and turns carry it along. Only its
+        // sizes may have changed.
+        const bool onBodyObject = &collider.object() == &bodyObject;
+        if (onBodyObject && collider.center == solid.refreshedCenter && transform.localScale == solid.refreshedScale &&
+            (!parent || solid.refreshedParents.matchChain(*parent))) {
+            if (!sameSize(collider.shapeAt(solid.refreshedShapeScale), solid.builtShape)) return true;
             continue;
         }
         if (!posed) {
@@ -172,8 +190,15 @@ bool RigidbodyBinding::refreshChildren() {
         }
         const ColliderPlacement placement = collider.worldPlacement();
         if (!sameSize(placement.shape, solid.builtShape)) return true;
-        solid.refreshedCenter = onRoot ? collider.center : glm::vec3(std::numeric_limits<float>::quiet_NaN());
+        const bool carried = onBodyObject && (!parent || carriesEvenly(*parent));
+        solid.refreshedCenter = carried ? collider.center : glm::vec3(std::numeric_limits<float>::quiet_NaN());
         solid.refreshedScale = transform.localScale;
+        if (parent) {
+            solid.refreshedParents.recordChain(*parent);
+            solid.refreshedShapeScale = Collider::worldScaleOf(transform.localToWorldMatrix());
+        } else {
+            solid.refreshedShapeScale = transform.localScale;
+        }
         const glm::vec3 relativePosition = toObject * (placement.center - position);
         const glm::quat relativeRotation = toObject * placement.rotation;
         if (near(relativePosition, solid.relativePosition) && near(relativeRotation, solid.relativeRotation)) continue;
@@ -206,6 +231,7 @@ void RigidbodyBinding::placeAt(glm::vec3 objectPosition, glm::quat objectRotatio
     body->activate(true);
     syncedPosition = objectPosition;
     syncedRotation = objectRotation;
+    syncedFrom.forget();  // the object may not be there (a move target): whoever knows it is records it
 }
 
 void RigidbodyBinding::pushPending(float step) {
@@ -255,6 +281,7 @@ void RigidbodyBinding::pullResult() {
         transform.setRotation(rotation);
         syncedPosition = transform.position();
         syncedRotation = transform.rotation();
+        syncedFrom.recordChain(rigidbody.object());
     }
     moveTargetThisStep = false;
     if (settings.kinematic) velocityAtStepStart = toGlm(body->getLinearVelocity());

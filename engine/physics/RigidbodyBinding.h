@@ -8,6 +8,7 @@
 
 #include "engine/physics/CollisionObjectTag.h"
 #include "engine/physics/ColliderBinding.h"
+#include "engine/physics/PlacementInputs.h"
 #include "engine/physics/Rigidbody.h"
 
 #include <btBulletDynamicsCommon.h>
@@ -95,6 +96,9 @@ struct RigidbodyBinding {
     glm::vec3 centerOfMass{0.0f};  // from the object's origin, along the object's (unscaled) axes
     glm::vec3 syncedPosition{0.0f};  // the object's pose as the body last saw it
     glm::quat syncedRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    // The local poses of the object and its parents while the object is at the synced pose: as long as they
+    // are unchanged, so is its world pose, and a step need not work it out to see whether it was moved.
+    PlacementInputs syncedFrom;
     glm::vec3 velocityAtStepStart{0.0f};
     btTransform lastBodyPose = btTransform::getIdentity();  // the Bullet pose before the step
     bool moveTargetThisStep = false;

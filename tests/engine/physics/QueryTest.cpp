@@ -367,6 +367,80 @@ INSTANTIATE_TEST_SUITE_P(
         SceneryChange{"ItsCentreMoves", [](SceneObject&, SceneObject&, BoxCollider& c) { c.center.x = 1.0f; }, 3.5f}),
     CaseName{});
 
+// A unit's body placed in a wave object, as the level places its enemies, with its box off the body's centre:
+// after standing still for steps, one change, and the next step puts the box where the change says. The body's
+// own moves and turns carry the box along; its wave's scale and any stretch change where the box sits in it.
+struct NestedBodyChange {
+    std::string name;
+    std::function<void(SceneObject& wave, SceneObject& unit, BoxCollider&)> change;
+    glm::vec2 boxAt;        // x and z of the box's middle after the change
+    float distanceDown;     // from 10 above it to its top
+    glm::vec3 waveScale{1.0f};  // from the start
+};
+
+void PrintTo(const NestedBodyChange& c, std::ostream* out) { *out << c.name; }
+
+class NestedBodyChanges : public PhysicsTest, public ::testing::WithParamInterface<NestedBodyChange> {};
+
+TEST_P(NestedBodyChanges, AreFollowedAtTheNextStep) {
+    SceneObject& wave = spawn("Wave", {0.0f, 0.0f, 0.0f});
+    wave.transform().localScale = GetParam().waveScale;
+    SceneObject& unit = spawn("Unit", {0.0f, 0.0f, 0.0f}, 0, &wave);
+    Rigidbody& body = add<Rigidbody>(unit);
+    body.useGravity = false;
+    BoxCollider& collider = box(unit);
+    collider.center = {2.0f, 0.0f, 0.0f};
+    const auto down = [&](glm::vec2 at) { return physics_.raycast({at.x, 10.0f, at.y}, {0.0f, -1.0f, 0.0f}); };
+    steps(3);
+    ASSERT_TRUE(down({2.0f, 0.0f}));
+    GetParam().change(wave, unit, collider);
+    steps(1);
+    const auto hit = down(GetParam().boxAt);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->collider, &collider);
+    EXPECT_NEAR(hit->distance, GetParam().distanceDown, 1e-3f);
+    if (GetParam().boxAt != glm::vec2(2.0f, 0.0f)) {
+        EXPECT_FALSE(down({2.0f, 0.0f})) << "gone from where it was";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NestedBodyChanges,
+    ::testing::Values(
+        NestedBodyChange{"Nothing", [](SceneObject&, SceneObject&, BoxCollider&) {}, {2.0f, 0.0f}, 9.5f},
+        NestedBodyChange{"ItsCentreMoves", [](SceneObject&, SceneObject&, BoxCollider& c) { c.center.x = 4.0f; },
+                         {4.0f, 0.0f}, 9.5f},
+        NestedBodyChange{"ItsBoxGrows", [](SceneObject&, SceneObject&, BoxCollider& c) { c.size = glm::vec3(3.0f); },
+                         {2.0f, 0.0f}, 8.5f},
+        NestedBodyChange{"TheUnitTurns",
+                         [](SceneObject&, SceneObject& unit, BoxCollider&) {
+                             unit.transform().localRotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
+                         },
+                         {0.0f, -2.0f}, 9.5f},
+        NestedBodyChange{"TheUnitGrows",
+                         [](SceneObject&, SceneObject& unit, BoxCollider&) {
+                             unit.transform().localScale = glm::vec3(2.0f);
+                         },
+                         {4.0f, 0.0f}, 9.0f},
+        NestedBodyChange{"ItsWaveGrows",
+                         [](SceneObject& wave, SceneObject&, BoxCollider&) {
+                             wave.transform().localScale = glm::vec3(2.0f);
+                         },
+                         {4.0f, 0.0f}, 9.0f},
+        NestedBodyChange{"ItsWaveTurns",
+                         [](SceneObject& wave, SceneObject&, BoxCollider&) {
+                             wave.transform().localRotation = glm::angleAxis(glm::radians(-90.0f), glm::vec3(0, 1, 0));
+                         },
+                         {0.0f, 2.0f}, 9.5f},
+        // Stretched along z, the wave skews the unit as it turns: its box, a quarter turn round, lies three
+        // times as far out as before.
+        NestedBodyChange{"TheUnitTurnsInAStretchedWave",
+                         [](SceneObject&, SceneObject& unit, BoxCollider&) {
+                             unit.transform().localRotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
+                         },
+                         {0.0f, -6.0f}, 9.5f, {1.0f, 1.0f, 3.0f}}),
+    CaseName{});
+
 TEST_F(PhysicsTest, DisabledColliderIsNotFoundUntilEnabledAgain) {
     auto& collider = box(spawn("Crate", {0.0f, 0.0f, 0.0f}));
     const auto found = [&] { return !physics_.overlapSphere({}, 0.1f).empty(); };
