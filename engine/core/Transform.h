@@ -1,8 +1,16 @@
 #pragma once
 // Position, rotation and scale of a scene object, relative to its parent, with world accessors.
+//
+// The local pose is plain fields that anyone may write, so nothing tells the transform that it moved. The world
+// pose is kept from the last time it was worked out, with the local pose and the parent's world pose it came
+// from; each world accessor compares those, up through the parents, and works the pose out again only below
+// the first that changed. Comparing is a few instructions a parent, where working out a matrix is a hundred, and
+// the result is the very same numbers.
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+
+#include <cstdint>
 
 namespace engine {
 
@@ -38,7 +46,24 @@ public:
 
 private:
     friend class SceneObject;
+
+    // The world pose as last worked out, and what it was worked out from.
+    struct WorldPose {
+        glm::vec3 localPosition{0.0f};
+        glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 localScale{1.0f};
+        const Transform* parent = nullptr;
+        std::uint64_t parentVersion = 0;
+        std::uint64_t version = 0;  // unique to each working out; 0 before the first
+        glm::mat4 toWorld{1.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::mat4 fromWorld{1.0f};  // the inverse of toWorld, once asked for
+        bool fromWorldKnown = false;
+    };
+    const WorldPose& world() const;
+
     SceneObject* owner_;
+    mutable WorldPose world_;
 };
 
 }  // namespace engine
