@@ -10,6 +10,7 @@
 #include "engine/core/TypeBuilder.h"
 #include "engine/physics/Bounds.h"
 #include "engine/physics/ColliderShape.h"
+#include "engine/physics/TriggerFlag.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -39,7 +40,7 @@ public:
     }
 
     // A trigger is passed through and reports trigger enter instead of collision enter.
-    bool isTrigger = false;
+    TriggerFlag isTrigger;
     // Offset of the volume from the object's origin, in the object's local (scaled) space.
     glm::vec3 center{0.0f};
     // Surface friction; the two colliders of a contact multiply theirs. The body's first solid collider

@@ -176,21 +176,26 @@ RigidbodyBinding* PhysicsWorld::ownerOf(const Collider& collider) const {
 // --- placing colliders ---
 
 void PhysicsWorld::settle() {
-    // Every query comes here, so the common case (nothing changed) reads one flag per collider and its binding
-    // only when that flag differs from what the binding was placed as.
-    for (std::size_t i = 0; i < colliders_.size(); ++i) {
-        TriggerWatch& watch = triggerWatch_[i];
-        if (watch.placedAs == static_cast<std::int8_t>(watch.collider->isTrigger)) continue;
-        ColliderBinding& collider = *colliders_[i];
-        const bool placedAsTrigger = collider.placement == ColliderBinding::Placement::Alone && collider.tag.trigger;
-        const bool placed = collider.placement != ColliderBinding::Placement::None;
-        if (placed && collider.collider.isTrigger != placedAsTrigger) {
-            unplace(collider);
-            unplacedWaiting_ = true;
+    // Every query comes here. Only after some collider's isTrigger changed are the flags read, one per collider,
+    // and a binding only where its flag differs from what it was placed as; a collider placed since it was last
+    // looked at was placed by its flag as it then was.
+    if (const std::uint64_t triggerChanges = TriggerFlag::changes(); triggerChanges != triggerChangesSeen_) {
+        triggerChangesSeen_ = triggerChanges;
+        for (std::size_t i = 0; i < colliders_.size(); ++i) {
+            TriggerWatch& watch = triggerWatch_[i];
+            if (watch.placedAs == static_cast<std::int8_t>(watch.collider->isTrigger)) continue;
+            ColliderBinding& collider = *colliders_[i];
+            const bool placedAsTrigger =
+                collider.placement == ColliderBinding::Placement::Alone && collider.tag.trigger;
+            const bool placed = collider.placement != ColliderBinding::Placement::None;
+            if (placed && collider.collider.isTrigger != placedAsTrigger) {
+                unplace(collider);
+                unplacedWaiting_ = true;
+            }
+            // Until it is placed again it is looked at in full; placing follows isTrigger, so the flag stays true.
+            const bool stillPlaced = collider.placement != ColliderBinding::Placement::None;
+            watch.placedAs = stillPlaced ? static_cast<std::int8_t>(placedAsTrigger) : TriggerWatch::Unknown;
         }
-        // Until it is placed again it is looked at in full; placing follows isTrigger, so the flag stays true.
-        const bool stillPlaced = collider.placement != ColliderBinding::Placement::None;
-        watch.placedAs = stillPlaced ? static_cast<std::int8_t>(placedAsTrigger) : TriggerWatch::Unknown;
     }
     if (layersChanged_) {
         readdEverything();

@@ -186,6 +186,7 @@ private:
         std::int8_t placedAs;
     };
     std::vector<TriggerWatch> triggerWatch_;
+    std::uint64_t triggerChangesSeen_ = ~std::uint64_t{0};  // TriggerFlag::changes() when last looked; none yet
     std::vector<ColliderBinding*> overlapScratch_;             // kept so that queries reuse their storage
     std::vector<RayQueryHit> rayScratch_;
     std::vector<ContactDelivery> deliveries_;  // kept between steps, so delivering contacts allocates nothing

@@ -2,6 +2,10 @@
 
 #include "tests/engine/physics/PhysicsTestSupport.h"
 
+#include "engine/core/FieldCodec.h"
+
+#include <nlohmann/json.hpp>
+
 #include <algorithm>
 
 namespace engine::testing {
@@ -475,6 +479,32 @@ TEST_F(PhysicsTest, QueriesSeeAChangedTriggerFlagAtOnce) {
     steps(1);
     EXPECT_TRUE(solidAt({}));
     EXPECT_FALSE(solidAt(atCrate));
+}
+
+// The flag written through its field, as content, scripts and the copying of a prototype write it, is seen by
+// the very next query as well.
+TEST_F(PhysicsTest, QueriesSeeATriggerFlagWrittenThroughItsField) {
+    BoxCollider& gate = box(spawn("Gate", {0.0f, 0.0f, 0.0f}));
+    BoxCollider& pattern = box(spawn("Pattern", {10.0f, 0.0f, 0.0f}));
+    pattern.isTrigger = true;
+    const auto& fields = typeInfoOf<BoxCollider>().fields();
+    const auto field =
+        std::find_if(fields.begin(), fields.end(), [](const FieldInfo& f) { return f.name == "isTrigger"; });
+    ASSERT_NE(field, fields.end());
+    const auto solid = [&] { return physics_.checkSphere({}, 0.1f, LayerMask::all(), QueryTriggers::Ignore); };
+    steps(1);
+    ASSERT_TRUE(solid());
+
+    field->codec->copy(field->address(&gate), field->address(&pattern));  // a copy of a trigger
+    EXPECT_TRUE(gate.isTrigger);
+    EXPECT_FALSE(solid());
+
+    struct NoReferences : ReadContext {
+        void deferReference(std::string, std::function<std::string(SceneObject&)>) override {}
+    } context;
+    field->codec->read(field->address(&gate), nlohmann::json(false), context);  // content saying false
+    EXPECT_FALSE(gate.isTrigger);
+    EXPECT_TRUE(solid());
 }
 
 }  // namespace
