@@ -157,6 +157,32 @@ struct RoundOverlap final : btDbvt::ICollide {
 
 }  // namespace
 
+namespace {
+
+// Visits the leaves of `tree` whose bounds meet `bounds`, as btDbvt::collideTV does, until `visit` says to stop;
+// true when it did.
+template <class Visit>
+bool leavesAround(const btDbvt& tree, const btDbvtVolume& bounds, btAlignedObjectArray<const btDbvtNode*>& stack,
+                  Visit visit) {
+    if (!tree.m_root) return false;
+    stack.resize(0);
+    stack.push_back(tree.m_root);
+    while (stack.size() > 0) {
+        const btDbvtNode* node = stack[stack.size() - 1];
+        stack.pop_back();
+        if (!Intersect(node->volume, bounds)) continue;
+        if (node->isinternal()) {
+            stack.push_back(node->childs[0]);
+            stack.push_back(node->childs[1]);
+        } else if (visit(node)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 void overlapQuery(BulletScene& scene, const btCollisionShape& shape, const btTransform& pose, LayerMask mask,
                   QueryTriggers triggers, std::vector<ColliderBinding*>& found, bool firstOnly) {
     found.clear();
@@ -167,8 +193,14 @@ void overlapQuery(BulletScene& scene, const btCollisionShape& shape, const btTra
         const btDbvtVolume bounds = btDbvtVolume::FromMM(low, high);
         RoundOverlap overlap(scene.world(), *volume, shape, pose, mask, triggers, found, firstOnly);
         btDbvtBroadphase& broadphase = scene.broadphase();
-        for (const btDbvt& tree : broadphase.m_sets)
-            tree.collideTVNoStackAlloc(tree.m_root, bounds, scene.queryStack(), overlap);
+        // A yes-or-no question stops at the first collider found, and asks the tree of scenery that has stood
+        // still first: the ground under a walker is nearly always there.
+        for (const btDbvt* tree : {&broadphase.m_sets[1], &broadphase.m_sets[0]})
+            if (leavesAround(*tree, bounds, scene.queryStack(), [&](const btDbvtNode* leaf) {
+                    overlap.Process(leaf);
+                    return firstOnly && !found.empty();
+                }))
+                break;
     } else {
         btCollisionObject probe;
         probe.setCollisionShape(const_cast<btCollisionShape*>(&shape));
