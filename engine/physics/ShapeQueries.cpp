@@ -155,10 +155,6 @@ struct RoundOverlap final : btDbvt::ICollide {
     bool firstOnly;
 };
 
-}  // namespace
-
-namespace {
-
 // Visits the leaves of `tree` whose bounds meet `bounds`, as btDbvt::collideTV does, until `visit` says to stop;
 // true when it did.
 template <class Visit>

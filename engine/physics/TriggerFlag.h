@@ -13,7 +13,8 @@ class FieldCodec;
 
 class TriggerFlag {
 public:
-    TriggerFlag(bool on = false) : on_(on) {}  // NOLINT(google-explicit-constructor): it stands for a bool
+    // Not explicit, either way: it stands for a bool.
+    TriggerFlag(bool on = false) : on_(on) {}
     TriggerFlag(const TriggerFlag& other) : on_(other.on_) {}
     TriggerFlag& operator=(bool on) {
         if (on != on_) {
@@ -23,7 +24,7 @@ public:
         return *this;
     }
     TriggerFlag& operator=(const TriggerFlag& other) { return *this = other.on_; }
-    operator bool() const { return on_; }  // NOLINT(google-explicit-constructor)
+    operator bool() const { return on_; }
 
     // How many times any flag has changed, in any world: colliders are read on another thread too.
     static std::uint64_t changes() { return changes_.load(std::memory_order_relaxed); }
