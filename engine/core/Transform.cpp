@@ -1,23 +1,17 @@
 #include "engine/core/Transform.h"
 
+#include "engine/core/SameBits.h"
 #include "engine/core/SceneObject.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <atomic>
-#include <cstring>
 
 namespace engine {
 namespace {
 const Transform* parentOf(const Transform& t) {
     SceneObject* parent = t.object().parent();
     return parent ? &parent->transform() : nullptr;
-}
-
-// Bit for bit: the same bits give the same world pose (a NaN included); -0 for 0 only works it out again.
-template <class T>
-bool sameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 // Versions unique across every transform, so that a child moved under another parent, even one made where a

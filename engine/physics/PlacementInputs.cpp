@@ -1,21 +1,10 @@
 #include "engine/physics/PlacementInputs.h"
 
+#include "engine/core/SameBits.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 
-#include <cstring>
-
 namespace engine {
-namespace {
-
-// Bit for bit: the same bits make the same world pose, whatever they are (a NaN stays unmoved), and a value
-// equal but not the same (-0 for 0) only costs working the pose out again. Cheaper than comparing floats.
-template <class T>
-bool sameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
-}  // namespace
 
 bool PlacementInputs::match(const Collider& collider) const {
     return collider.center == center_ && matchChain(collider.object());

@@ -1,12 +1,12 @@
 #include "engine/ui/UiScene.h"
 
+#include "engine/core/SameBits.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/RectTransform.h"
 
-#include <cstring>
 #include <utility>
 
 namespace engine {
@@ -17,7 +17,7 @@ bool isShown(const SceneObject& object) { return object.activeInHierarchy() && !
 
 bool sameGeometry(const ElementGeometry& a, const ElementGeometry& b) {
     static_assert(sizeof(ElementGeometry) == 13 * sizeof(float), "compared bit for bit: no padding");
-    return std::memcmp(&a, &b, sizeof(ElementGeometry)) == 0;
+    return sameBits(a, b);
 }
 
 }  // namespace
@@ -123,7 +123,7 @@ void UiScene::placeCanvas(CanvasElements& canvas, glm::vec2 screenSize) {
 
 bool UiScene::PlacedFrom::operator==(const PlacedFrom& other) const {
     static_assert(sizeof(PlacedFrom) == 16 * sizeof(float), "compared bit for bit: no padding");
-    return std::memcmp(this, &other, sizeof(PlacedFrom)) == 0;
+    return sameBits(*this, other);
 }
 
 const UiElement* UiScene::find(const SceneObject& object) const {
